@@ -1,0 +1,142 @@
+#include "engine/storage/Database.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <cfloat>
+#include <memory>
+#include <optional>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// The `type` column, in the order of StoredValue's alternatives.
+constexpr std::array typeNames{"int", "float", "double", "string"};
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+/// An open database whose failures are exceptions. Closing it rolls back an unfinished transaction.
+class Connection {
+public:
+    Connection(const fs::path& file, int flags) : file_(file) {
+        sqlite3* handle = nullptr;
+        const int result = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
+        handle_.reset(handle);
+        check(result);
+        sqlite3_busy_timeout(handle, 250);
+    }
+
+    void execute(const char* sql) { check(sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr)); }
+
+    Statement prepare(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        check(sqlite3_prepare_v2(handle_.get(), sql, -1, &statement, nullptr));
+        return {statement, sqlite3_finalize};
+    }
+
+    /// True while there is a row.
+    bool step(const Statement& statement) { return check(sqlite3_step(statement.get())) == SQLITE_ROW; }
+
+private:
+    int check(int result) const {
+        if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
+            return result;
+        const std::string message = file_.string() + ": " + sqlite3_errmsg(handle_.get());
+        // Our SQL is fixed, so a plain error means that the table is not what it should be.
+        if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR ||
+            result == SQLITE_CONSTRAINT)
+            throw DamagedDatabase(message);
+        throw std::runtime_error(message);
+    }
+
+    fs::path file_;
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> handle_{nullptr, sqlite3_close};
+};
+
+std::string textAt(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+std::optional<StoredValue> valueAt(sqlite3_stmt* row, int column, std::string_view type) {
+    const int held = sqlite3_column_type(row, column);
+    if (type == "string" && held == SQLITE_TEXT)
+        return textAt(row, column);
+    if (held != SQLITE_INTEGER && held != SQLITE_FLOAT)
+        return std::nullopt;
+    if (type == "int")
+        return std::int64_t{sqlite3_column_int64(row, column)};
+    if (type == "float")
+        return static_cast<float>(std::clamp<double>(sqlite3_column_double(row, column), -FLT_MAX, FLT_MAX));
+    if (type == "double")
+        return sqlite3_column_double(row, column);
+    return std::nullopt;
+}
+
+void bindValue(sqlite3_stmt* statement, int index, std::int64_t value) {
+    sqlite3_bind_int64(statement, index, value);
+}
+void bindValue(sqlite3_stmt* statement, int index, double value) {
+    sqlite3_bind_double(statement, index, value);
+}
+void bindValue(sqlite3_stmt* statement, int index, std::string_view text) {
+    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+void writeRows(Connection& database, const StoredValues& values) {
+    const Statement insert =
+        database.prepare("INSERT OR REPLACE INTO store (key, type, value) VALUES (?, ?, ?)");
+    for (const auto& [name, value] : values) {
+        bindValue(insert.get(), 1, name);
+        bindValue(insert.get(), 2, typeNames[value.index()]);
+        std::visit([&](const auto& held) { bindValue(insert.get(), 3, held); }, value);
+        database.step(insert);
+        sqlite3_reset(insert.get());
+    }
+}
+
+} // namespace
+
+StoredValues readDatabase(const fs::path& file) {
+    // Opened for writing where allowed, so that a commit cut short by a crash is rolled back.
+    Connection database(file, SQLITE_OPEN_READWRITE);
+    const Statement verdict = database.prepare("PRAGMA integrity_check(1)");
+    if (!database.step(verdict) || textAt(verdict.get(), 0) != "ok")
+        throw DamagedDatabase(file.string() + " fails its integrity check");
+
+    StoredValues values;
+    const Statement rows = database.prepare("SELECT key, type, value FROM store");
+    while (database.step(rows))
+        if (auto value = valueAt(rows.get(), 2, textAt(rows.get(), 1)))
+            values.emplace(textAt(rows.get(), 0), std::move(*value));
+    return values;
+}
+
+void updateDatabase(const fs::path& file, const StoredValues& values) {
+    Connection database(file, SQLITE_OPEN_READWRITE);
+    database.execute("BEGIN IMMEDIATE");
+    writeRows(database, values);
+    database.execute("COMMIT");
+}
+
+void replaceDatabase(const fs::path& file, const StoredValues& values) {
+    const fs::path draft = file.string() + ".new";
+    fs::remove(draft);
+    {
+        Connection database(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        database.execute(
+            "PRAGMA journal_mode = MEMORY; BEGIN;"
+            "CREATE TABLE store (key TEXT PRIMARY KEY, type TEXT NOT NULL, value) WITHOUT ROWID");
+        writeRows(database, values);
+        database.execute("COMMIT");
+    }
+    // A journal left by the old file would be played back into the new one.
+    fs::remove(file.string() + "-journal");
+    fs::rename(draft, file);
+}
+
+} // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/storage/Value.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace engine {
+
+/// The file can be read, but is not a sound database of ours. Every other failure of the functions below
+/// is a plain std::runtime_error.
+struct DamagedDatabase : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Checks the file and reads every row that makes sense.
+StoredValues readDatabase(const std::filesystem::path& file);
+
+/// Writes the values into an existing file, in one transaction.
+void updateDatabase(const std::filesystem::path& file, const StoredValues& values);
+
+/// Makes a database of just these values and moves it into place once it is complete.
+void replaceDatabase(const std::filesystem::path& file, const StoredValues& values);
+
+} // namespace engine

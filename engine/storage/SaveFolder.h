@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/storage/Value.h"
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+namespace engine {
+
+/// An exclusive claim on a folder, given up when the object or its process ends.
+class FolderLock {
+public:
+    /// Throws std::runtime_error when the folder cannot be opened or is already claimed.
+    explicit FolderLock(const std::filesystem::path& directory);
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+private:
+    int descriptor_;
+};
+
+/// The folder that holds the save, its backup and any damaged saves that were set aside.
+class SaveFolder {
+public:
+    /// Locks and loads the save, falling back on the backup. Throws std::runtime_error when the save is
+    /// in use, or is there but unreadable: starting afresh could then overwrite it.
+    explicit SaveFolder(const std::filesystem::path& directory);
+    ~SaveFolder();
+
+    const StoredValues& values() const { return values_; }
+    std::optional<SaveNotice> openingNotice() const { return openingNotice_; }
+
+    /// Commits the changes, and any left over from a failed write, as one. Throws std::runtime_error.
+    void write(const StoredValues& changes);
+
+private:
+    void load();
+    void restoreBackup(bool saveWasDamaged);
+    void writeSave();
+    void backUp();
+
+    std::filesystem::path directory_, save_, backup_;
+    std::optional<FolderLock> lock_;
+    StoredValues values_;
+    StoredValues unwritten_;
+    bool damaged_ = false; ///< The file at `save_` must be set aside before anything is written there.
+    bool backupStale_ = false;
+    std::chrono::steady_clock::time_point nextBackup_;
+    std::optional<SaveNotice> openingNotice_;
+};
+
+} // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+/// A value as it is stored, whatever its key expects.
+using StoredValue = std::variant<std::int64_t, float, double, std::string>;
+using StoredValues = std::map<std::string, StoredValue>;
+
+/// Something about the save that the player should be told.
+enum class SaveNotice {
+    Restored,    ///< The save was damaged or gone, and the backup took its place.
+    Lost,        ///< The save was damaged and there was no usable backup.
+    WriteFailed, ///< Changes cannot be written for now; they are kept and tried again.
+};
+
+} // namespace engine
