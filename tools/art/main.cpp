@@ -1,0 +1,84 @@
+#include "tools/art/ContactSheet.h"
+#include "tools/art/Library.h"
+#include "tools/art/Rig.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Job {
+    fs::path library, source, output, folder, depfile;
+
+    /// Tells the build which files the output was made from.
+    void recordSources(const std::set<fs::path>& sources) const {
+        const auto escaped = [](const fs::path& path) {
+            return CLI::detail::find_and_replace(path, " ", "\\ ");
+        };
+        std::string rule = escaped(output) + ':';
+        for (const auto& file : sources)
+            rule += ' ' + escaped(file);
+        art::writeFile(depfile, rule + '\n');
+    }
+};
+
+void buildPictures(const Job& job) {
+    art::Library library(job.library);
+    std::string made;
+    for (const auto& name : library.drawingsIn(job.source)) {
+        const auto drawing = library.assemble(job.source.string() + '#' + name);
+        art::writeFile(job.folder / (name + ".png"), art::paint(drawing).png());
+        made += name + ".png\n";
+    }
+    art::writeFile(job.output, made);
+    job.recordSources(library.sources());
+}
+
+void buildRig(const Job& job) {
+    art::Library library(job.library);
+    const art::Rig rig(job.source, library);
+    art::writeFile(job.output, rig.animations().encode());
+    auto sources = library.sources();
+    sources.insert(rig.sources().begin(), rig.sources().end());
+    job.recordSources(sources);
+}
+
+CLI::App* addJob(CLI::App& app, const char* name, const char* purpose, Job& job, void (*build)(const Job&)) {
+    auto* command = app.add_subcommand(name, purpose);
+    command->add_option("source", job.source)->required();
+    command->add_option("--library", job.library, "The folder of all SVG sources")->required();
+    command->add_option("--output", job.output)->required();
+    command->add_option("--depfile", job.depfile)->required();
+    return command->callback([&job, build] { build(job); });
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    CLI::App app("Builds Vortanel's pictures and figures from their sources.");
+    app.require_subcommand(1);
+
+    Job job;
+    addJob(app, "pictures", "Paint every drawing of an SVG file; the output lists them", job, buildPictures)
+        ->add_option("--folder", job.folder, "Where the pictures go")
+        ->required();
+    addJob(app, "rig", "Compile a rig into an animation set", job, buildRig);
+
+    std::vector<fs::path> files;
+    art::ContactOptions options;
+    auto* sheet = app.add_subcommand("sheet", "Write a contact sheet of built pictures and animation sets");
+    sheet->add_option("output", job.output)->required();
+    sheet->add_option("files", files)->required();
+    sheet->add_option("--scale", options.scale);
+    sheet->add_option("--width", options.width);
+    sheet->add_option("--frames", options.frames, "Moments shown of each animation");
+    sheet->add_option("--only", options.only, "Only the animations whose names match");
+    sheet->callback([&] { art::writeFile(job.output, art::contactSheet(files, options).png()); });
+
+    CLI11_PARSE(app, argc, argv);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "vortanel-art: {}\n", error.what());
+    return 1;
+}
