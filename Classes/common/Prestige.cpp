@@ -1,0 +1,59 @@
+#include "Classes/common/Prestige.h"
+
+#include "Classes/app/Fonts.h"
+#include "Classes/app/Keys.h"
+#include "Classes/app/Localize.h"
+#include "Classes/common/Layout.h"
+#include "Classes/common/ModalWindow.h"
+#include "Classes/common/NumberText.h"
+
+#include <span>
+
+namespace vortanel {
+
+void describePrestige(ModalWindow& window, std::string_view heading, const PrestigeReward& reward,
+                      int noteOpacity) {
+    Sprite& frame = window.frame();
+    frame.add(Label::create(heading, {fonts::path(), u, engine::black}), window.centered(20 * u));
+
+    const auto addRow = [&](float y, const LocalizedText& name, const std::string& value) {
+        frame.add(
+            Label::create(Localize::localize(name), {fonts::path(), 0.9f * u, engine::black, anchor::left}),
+            units(6.2f, y));
+        frame.add(Label::create(value, {fonts::path(), 0.9f * u, engine::black, anchor::right}),
+                  {frame.width() - 4.8f * u, y * u});
+    };
+    addRow(17.4f, {"勇士的等级奖金", "Brave Level Bonus", "勇者レベルボーナス"},
+           shortNumber(reward.levelDia));
+    addRow(15.4f, {"伙伴的等级奖金", "Party Level Bonus", "パーティーレベルボーナス"},
+           shortNumber(reward.partyDia));
+    addRow(13.4f, {"STAGE 奖金", "Stage Bonus", "ステージボーナス"}, std::to_string(reward.orb));
+
+    const std::string loss = Localize::localize(
+        "※[勇士的等级]、[晚会的等级]、[所持金币]都会初始化，从舞台１重新开始。",
+        "*[Braves level], [party level], [possessed gold] are initialized and restarted at stage 1.",
+        "※[勇者のレベル]と[パーティーのレベル]、[所持ゴールド]が初期化されSTAGE１から再スタートとなります。");
+    const auto note =
+        frame.add(Label::create(loss, {fonts::path(), 0.8f * u, engine::black}), window.centered(9.4f * u));
+    note->setDimensions({18 * u, 4 * u});
+    note->setOpacity(noteOpacity);
+}
+
+void savePrestige(const PrestigeReward& reward, int story) {
+    for (const auto& key : {keys::dia, keys::totalDia}) {
+        store().add(key, reward.levelDia);
+        store().add(key, reward.partyDia);
+    }
+    store().add(keys::orb, reward.orb);
+    store().add(keys::totalOrb, reward.orb);
+    store().add(keys::prestageTimes, 1);
+
+    store().set(keys::story, story);
+    for (const auto& key : {keys::stage, keys::stageMonster, keys::level})
+        store().set(key, 1);
+    for (const auto& key : std::span(keys::partyLevel).first<14>())
+        store().set(key, 0);
+    store().set(keys::goldStr, "0");
+}
+
+} // namespace vortanel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Classes/app/Localize.h"
+
+#include <functional>
+
+namespace vortanel {
+
+/// The share text that just names the game.
+inline constexpr LocalizedText titleShareText{
+    "【应用】沃塔内尔\n#vortanel", "[APP] VORTANEL\n#vortanel #VRTL", "【クリッカーRPG】ヴォルタネル"};
+
+/// Captures the next frame and hands it to the host with `text` and the game's link. `done` learns whether
+/// there was a picture to share; it is not called if the scene ends first.
+void shareScreenshot(const std::string& text, std::function<void(bool captured)> done);
+
+} // namespace vortanel

@@ -1,0 +1,84 @@
+#include "engine/core/Assets.h"
+
+#include "engine/animation/AnimationLibrary.h"
+#include "engine/core/Events.h"
+#include "engine/core/Files.h"
+#include "engine/render/ParticleDefinition.h"
+#include "engine/render/Picture.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/OutlineFont.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+template <class Cache, class Load>
+const auto& cached(Cache& cache, std::string_view name, Load load) {
+    auto entry = cache.find(name);
+    if (entry == cache.end())
+        entry = cache.emplace(name, load()).first;
+    return *entry->second;
+}
+
+/// What was parsed, or an empty stand-in. An absent file has been reported already; a damaged one is now.
+template <class T>
+std::shared_ptr<T> orEmpty(std::optional<T> parsed, std::string_view file, Files& files) {
+    if (!parsed && files.find(file))
+        report(EventKind::Missing, file);
+    return std::make_shared<T>(std::move(parsed).value_or(T{}));
+}
+
+} // namespace
+
+Assets::Assets(Files& files) : files_(files) {}
+
+Assets::~Assets() = default;
+
+std::string Assets::read(std::string_view file) {
+    std::ostringstream bytes;
+    if (const auto path = files_.find(file))
+        bytes << std::ifstream(*path, std::ios::binary).rdbuf();
+    return std::move(bytes).str();
+}
+
+const Picture& Assets::picture(std::string_view file) {
+    return cached(pictures_, file, [&] { return orEmpty(Picture::fromPng(file, read(file)), file, files_); });
+}
+
+const ParticleDefinition& Assets::particles(std::string_view file) {
+    return cached(particles_, file,
+                  [&] { return orEmpty(ParticleDefinition::parse(read(file), *this), file, files_); });
+}
+
+const AnimationLibrary& Assets::animations(std::string_view name) {
+    return cached(animations_, name, [&] {
+        const std::string file = std::string(name) + ".ssbp";
+        return orEmpty(AnimationLibrary::parse(file, read(file)), file, files_);
+    });
+}
+
+const Font& Assets::font(std::string_view name) {
+    return cached(fonts_, name, [&] { return orEmpty(BitmapFont::parse(read(name), *this), name, files_); });
+}
+
+void Assets::defineFont(std::string_view name, const std::string& family, bool bold) {
+    fonts_.try_emplace(std::string(name), OutlineFont::installed(family, bold));
+}
+
+void Assets::preload(std::string_view file) {
+    if (const Picture* wanted = &picture(file); std::ranges::find(preloads_, wanted) == preloads_.end())
+        preloads_.push_back(wanted);
+}
+
+const Picture* Assets::takePreload() {
+    if (preloads_.empty())
+        return nullptr;
+    const Picture* next = preloads_.front();
+    preloads_.pop_front();
+    return next;
+}
+
+} // namespace engine

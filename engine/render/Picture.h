@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/render/Image.h"
+
+#include <string>
+
+namespace engine {
+
+/// Where an image lies among the renderer's textures.
+struct Placement {
+    unsigned texture = 0;
+    Vec2 corner;             ///< In texture coordinates.
+    Vec2 texel;              ///< The size of one pixel, likewise.
+    unsigned generation = 0; ///< Of the textures that it was placed among.
+
+    Vec2 locate(Vec2 pixel) const { return {corner.x + pixel.x * texel.x, corner.y + pixel.y * texel.y}; }
+};
+
+/// A PNG file in memory. Its size is known at once; it is decoded only if it comes to be drawn.
+class Picture {
+public:
+    /// Nothing when the bytes do not even begin like a picture.
+    static std::optional<Picture> fromPng(std::string_view name, std::string bytes);
+
+    const std::string& name() const { return name_; }
+    Size size() const { return size_; }
+
+    /// The pixels; none when the file turns out to be damaged.
+    Image decode() const;
+    /// Once decoded: whether it has no transparency, and the part of a cell that is not wholly clear.
+    bool isOpaque() const { return opaque_; }
+    Rect paintedPart(const Rect& cell) const;
+
+    mutable Placement placement;
+
+private:
+    std::string name_, png_;
+    Size size_;
+    mutable bool opaque_ = false;
+    mutable std::vector<bool> paintedTiles_;
+    mutable std::vector<std::pair<Rect, Rect>> paintedParts_;
+};
+
+} // namespace engine

@@ -1,0 +1,100 @@
+#include "engine/render/Textures.h"
+
+#include <GLES2/gl2.h>
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr int pageSide = 2048;
+constexpr int largestSharedArea = 512 * 512;
+
+Image paintDisc() {
+    constexpr float radius = Textures::discSide / 2.f;
+    Image disc{Textures::discSide, Textures::discSide};
+    for (int y = 0; y < disc.height; ++y)
+        for (int x = 0; x < disc.width; ++x) {
+            const float distance =
+                std::hypot(static_cast<float>(x) + 0.5f - radius, static_cast<float>(y) + 0.5f - radius);
+            const auto cover =
+                static_cast<std::uint8_t>(std::clamp((radius - distance) / 2 + 0.5f, 0.f, 1.f) * 255);
+            disc.at(x, y) = {cover, cover, cover, cover};
+        }
+    return disc;
+}
+
+/// The image with its edge repeated once all round, so that filtering never reaches a neighbour.
+Image withBorder(const Image& image) {
+    Image bordered{image.width + 2, image.height + 2};
+    for (int y = 0; y < bordered.height; ++y) {
+        const Pixel* row = &image.at(0, std::clamp(y - 1, 0, image.height - 1));
+        bordered.at(0, y) = row[0];
+        std::copy_n(row, image.width, &bordered.at(1, y));
+        bordered.at(image.width + 1, y) = row[image.width - 1];
+    }
+    return bordered;
+}
+
+unsigned nextGeneration() {
+    static unsigned generations = 0;
+    return ++generations;
+}
+
+} // namespace
+
+Textures::Textures() : generation_(nextGeneration()), disc_(upload(paintDisc())) {}
+
+Textures::~Textures() {
+    glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
+}
+
+const Textures::Glyph& Textures::addGlyph(std::uint64_t key, const GlyphImage& painted) {
+    const auto& [image, offset] = painted;
+    return glyphs_[key] = {
+               upload(image), {static_cast<float>(image.width), static_cast<float>(image.height)}, offset};
+}
+
+unsigned Textures::newTexture(int width, int height, const Pixel* pixels) {
+    GLuint& texture = textures_.emplace_back();
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return texture;
+}
+
+Textures::Shelf& Textures::shelfFor(int width, int height) {
+    for (Shelf& shelf : shelves_)
+        if (shelf.used + width <= pageSide && height <= shelf.height && shelf.height <= height * 3 / 2 + 16)
+            return shelf;
+    height = (height + 15) / 16 * 16;
+    const int top = shelves_.empty() ? pageSide : shelves_.back().top + shelves_.back().height;
+    if (top + height > pageSide)
+        return shelves_.emplace_back(newTexture(pageSide, pageSide, nullptr), 0, height, 0);
+    return shelves_.emplace_back(Shelf{shelves_.back().page, top, height, 0});
+}
+
+Placement Textures::upload(const Image& image) {
+    if (std::ranges::all_of(image.pixels, [](Pixel pixel) { return pixel.alpha == 0; }))
+        return {.generation = generation_};
+    if (image.width * image.height > largestSharedArea || std::max(image.width, image.height) + 2 > pageSide)
+        return {newTexture(image.width, image.height, image.pixels.data()),
+                {},
+                {1 / static_cast<float>(image.width), 1 / static_cast<float>(image.height)},
+                generation_};
+
+    const Image bordered = withBorder(image);
+    Shelf& shelf = shelfFor(bordered.width, bordered.height);
+    glBindTexture(GL_TEXTURE_2D, shelf.page);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, shelf.used, shelf.top, bordered.width, bordered.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, bordered.pixels.data());
+    const Vec2 corner{static_cast<float>(shelf.used + 1), static_cast<float>(shelf.top + 1)};
+    shelf.used += bordered.width;
+    return {shelf.page, corner * (1.f / pageSide), {1.f / pageSide, 1.f / pageSide}, generation_};
+}
+
+} // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "engine/ui/Touches.h"
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+class Renderer;
+
+/// Runs one scene at a time, in fixed steps, and passes the player's input to it.
+class Director {
+public:
+    using SceneFactory = std::function<Ref<Scene>()>;
+    using CaptureHandler = std::function<void(bool succeeded, const std::filesystem::path& file)>;
+
+    static constexpr double frameSeconds = 1.0 / 60;
+
+    explicit Director(Size screen) : winSize_(screen) {}
+    ~Director();
+
+    /// Fixes the width in points; the height follows the screen's proportions.
+    void setDesignWidth(float width) { winSize_ = {width, winSize_.height * width / winSize_.width}; }
+    Size winSize() const { return winSize_; }
+
+    /// Ends the running scene, with its timers, touches, captures and requests, and starts another at once.
+    /// Not for use from inside a scene.
+    void runScene(const SceneFactory& makeScene);
+    /// Does the same when the current frame is over, or half way through a fade through black.
+    void replaceScene(SceneFactory makeScene, float fadeSeconds = 0);
+    /// Null before the first.
+    const Ref<Scene>& scene() const { return scene_; }
+
+    /// Scales the game clock: timers, actions, particles and animations.
+    void setTimeScale(float scale) { timeScale_ = scale; }
+    float timeScale() const { return timeScale_; }
+    Scheduler& gameTime() { return gameTime_; }
+    Scheduler& realTime() { return realTime_; }
+
+    /// Either of these holds every clock until it is undone.
+    void pause() { paused_ = true; }
+    void resume() { paused_ = false; }
+    void stopAnimation();
+    void startAnimation() { animating_ = true; }
+    bool isRunning() const { return animating_ && !paused_ && !ended_; }
+    /// Asks the host to close the game.
+    void end() { ended_ = true; }
+    bool hasEnded() const { return ended_; }
+
+    /// Plays one frame, unless the director is held.
+    void step();
+    /// Draws the scene, and then completes the captures asked for since the last drawing.
+    void draw(Renderer& renderer);
+
+    /// Saves the next drawn frame under `writablePath()`.
+    void captureScreen(std::string fileName, CaptureHandler handler);
+    bool wantsCapture() const { return !captures_.empty(); }
+
+    /// Positions are in points; `finger` tells simultaneous touches apart.
+    void touch(TouchPhase phase, Vec2 position, int finger = 0);
+    /// A turn of the mouse wheel over a point; positive is away from the player.
+    void scroll(Vec2 position, float notches);
+    void releaseKey(KeyCode key);
+
+private:
+    struct Capture {
+        std::string fileName;
+        CaptureHandler handler;
+    };
+
+    void endScene();
+
+    Size winSize_;
+    Scheduler gameTime_, realTime_;
+    Ref<Scene> scene_;
+    SceneFactory nextScene_;
+    Touches touches_;
+    std::vector<Capture> captures_;
+    float timeScale_ = 1;
+    bool paused_ = false, animating_ = true, ended_ = false;
+    bool sceneIsNew_ = false; ///< Until it is first drawn.
+};
+
+} // namespace engine

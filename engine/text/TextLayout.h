@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/text/Font.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class Align { Left, Center, Right };
+
+/// Where each letter of a text stands.
+struct TextLayout {
+    struct Rules {
+        const Font* font = nullptr;
+        float fontSize = 0, lineHeight = 0;
+        Align align = Align::Left;
+        /// A width other than 0 wraps the lines; a height other than 0 fixes the box's.
+        Size dimensions;
+    };
+
+    TextLayout() = default;
+    TextLayout(const std::u32string& text, const Rules& rules);
+
+    std::vector<Vec2> pens; ///< One for each letter, from the lower-left corner of the box.
+    Size size;
+    int lines = 0;
+};
+
+/// Bytes that are not UTF-8 become the replacement character.
+std::u32string decodeUtf8(std::string_view text);
+
+} // namespace engine
