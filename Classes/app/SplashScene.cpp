@@ -1,0 +1,36 @@
+#include "Classes/app/SplashScene.h"
+
+#include "Classes/app/Keys.h"
+#include "Classes/game/GameScene.h"
+#include "Classes/story/EpisodeScene.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/storage/Store.h"
+
+namespace vortanel {
+
+engine::Ref<SplashScene> SplashScene::create() {
+    using namespace engine::act;
+    auto splash = std::make_shared<SplashScene>();
+    const auto title = splash->add(engine::Sprite::create("splash.png"), splash->size().center());
+    title->setOpacity(0);
+    title->run({wait(1), fadeTo(0.5f, 255), wait(4), fadeTo(0.5f, 0), wait(1)});
+    splash->after(7, onSplashFinished);
+    return splash;
+}
+
+void SplashScene::onKeyReleased(engine::KeyCode key) {
+    if (key == engine::KeyCode::Back)
+        engine::director().end();
+}
+
+void SplashScene::onSplashFinished() {
+    const engine::Store& store = engine::store();
+    if (store.get(keys::firstBoot) == 0 || store.get(keys::episodePlay) == 1)
+        engine::director().replaceScene(EpisodeScene::createScene);
+    else
+        engine::director().replaceScene(GameScene::createScene);
+}
+
+} // namespace vortanel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Classes/app/Screen.h"
+#include "engine/core/Runtime.h"
+
+namespace CLI {
+class App;
+}
+
+namespace vortanel {
+
+/// What every program that runs the game lets its user choose.
+struct LaunchOptions {
+    std::filesystem::path dataDirectory;
+    engine::Language language = engine::Language::English;
+    int height = screen::fullHeight;
+
+    /// Makes the command line fill these in.
+    void addTo(CLI::App& commandLine);
+    engine::Runtime::Settings runtimeSettings(const std::filesystem::path& assetRoot) const;
+};
+
+/// The language of a code or locale name such as "ja" or "zh_CN.UTF-8"; English for any other.
+engine::Language languageOfLocale(std::string_view locale);
+
+} // namespace vortanel
