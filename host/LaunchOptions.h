@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/app/Screen.h"
+#include "Classes/common/Layout.h"
 #include "engine/core/Runtime.h"
 
 namespace CLI {
@@ -8,6 +8,12 @@ class App;
 }
 
 namespace vortanel {
+
+/// The screens that a host may give the game, in points.
+namespace screen {
+inline constexpr int width = static_cast<int>(designSize.width);
+inline constexpr int leastHeight = 800, fullHeight = static_cast<int>(designSize.height);
+} // namespace screen
 
 /// What every program that runs the game lets its user choose.
 struct LaunchOptions {

@@ -3,9 +3,9 @@
 #include "Classes/app/Fonts.h"
 #include "Classes/app/Keys.h"
 #include "Classes/app/NativeCodeLauncher.h"
-#include "Classes/app/Screen.h"
 #include "Classes/app/SplashScene.h"
 #include "Classes/app/TimeAway.h"
+#include "Classes/common/Layout.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -39,7 +39,7 @@ engine::SurfaceFormat AppDelegate::surfaceFormat() const {
 }
 
 void AppDelegate::launch() {
-    director().setDesignWidth(screen::width);
+    director().setDesignWidth(designSize.width);
     engine::files().addSearchPath("images");
     fonts::define();
     director().runScene(SplashScene::createScene);
