@@ -2,7 +2,7 @@
 
 // Dust kicked back from his heel.
 sheet brave_kemuri_re 20x1 128x72 x=44 y=-8
-  pass ramp=#8c7f6c/.7,#b3a68f/.8,#d9cfb8/.85 blur=2 warp=5 grain=16 erode=0>.1@.4>.75
+  pass ramp=#8c7f6c/.45,#b3a68f/.55,#d9cfb8/.62 blur=2 warp=5 grain=16 erode=0>.1@.4>.75
     soft count=9 at=0|.15 life=.95 x=0>-15|-90:snap y=-8>-4~16:out size=10>34|62:snap
     ray count=3 life=.5 x=-10>-70:out y=-18|0 size=50>70 tall=5>1
 

@@ -11,8 +11,8 @@ sheet episode_final_lula2 10x1 112x320 y=-136
 
 // The glitter that it leaves.
 sheet episode_final_lula 10x1 136x176 scaleY=1.2 y=-24
-  holy
-    flash life=.45 size=70>130@.3>0
+  pass ramp=#8a6a1a,#d9a93c,#ffe9a8,#fff glow=#ffb52b/.6 halo=10 blur=1
+    flash life=.45 size=50>90@.3>0
     star life=.5 size=100>150@.3>0 tall=140>200@.3>1
     arc count=3 at=0|.45 life=.65 flat=.3 y=-60>40|130:out size=120>80 from=0>420 to=200>620 width=16>2
     star count=12 at=.1~.55 life=.45 x=-52~52 y=-60~40>0~110 size=0>26@.3>0

@@ -43,15 +43,13 @@ sheet wMage_effect4 13x1 96x168 scaleX=1.55 scaleY=1.55 y=-44
     star count=14 at=0~.6 life=.4 x=-56~56 y=-60~20>40~150 size=0>28@.3>0
 
 // Battle master: the shock of a punch, up and to the right.
-sheet monk_effect02_re 5x2 232x212 frames=9 x=0 y=-4
-  amber blur=2 gain=1.1 warp=1>7 erode=0>0@.5>.55
-    soft life=.65 size=70>110@.3>30 x=0>24 y=0>24
-    arc tilt=42 x=-30>10:out y=-26>10:out flat=1.15 size=110>176:out from=0 to=110 width=36>16
-    arc tilt=42 x=-30>10:out y=-26>10:out flat=1.15 size=110>176:out from=0 to=-110 width=36>16
-    ray count=7 life=1 angle=-15|120 reach=34>66~86:out size=70>100@.3>36 tall=20>8
-    ray life=.6 angle=42 reach=-50>30:out size=170>220 tall=60>4
-    ray count=6 life=.7 x=-40~30 y=-40~30 angle=42 reach=-90>0:out size=100>20 tall=6
-    star life=.35 size=150>190>60 turn=42
+sheet monk_effect02_re 5x2 224x208 frames=9 y=-6
+  amber blur=1.5 warp=0>5 erode=0>0@.5>.55
+    ray count=12 angle=0|360 x=10>24 y=10>24 reach=30>60~70:out size=70>70~120@.3>30 tall=18>6
+    ray count=6 life=.8 x=-30~20 y=-30~20 angle=42 reach=-70>-10:out size=110>30 tall=7
+    soft life=.6 size=100>150@.4>60 x=0>24 y=0>24
+  pass glow=#fff3c4/1.4 halo=8 alpha=1>1@.55>0@.9
+    fist angle=42 reach=-10>44:snap size=96>140:snap
 
 // Dark knight: darkness gathers on his blade...
 sheet dark_effect02 12x1 128x128 cell=dark_effect02_moto
@@ -65,16 +63,16 @@ sheet dark_effect02 12x1 128x128 cell=dark_effect02_moto
 
 // ...and swallows the monster. The same vortex is the gate of the last ending.
 sheet dark_effect01 7x2 168x168 loop=1 cell=dark_effect01_moto
-  pass ramp=#2a0f4d/.55,#1d0a38/.8,#12061f/.92 glow=#7a2bff/.6 halo=9 blur=2 warp=8 grain=18 flow=50
-    soft size=168
-    disc size=96
-  violet blur=1 warp=2 grain=14 flow=40
-    arc count=5 angle=0|360 turn=0>-144 reach=16 size=122 from=150 to=20 width=20
-    arc count=3 angle=0|360 turn=0>-240 reach=9 size=66 from=170 to=0 width=12
-    ring size=30>36>30:wave width=5
-  violet blur=1
-    bolt count=3 at=0|1 life=.2 angle=0~360 reach=24 size=50 width=3.5 jag=7
-    star count=8 at=0|1 life=.6 angle=0~360>-120~240 reach=76>18:in size=0>16>4
+  pass ramp=#5a1fb0/.5,#2a0f4d/.7,#1d0a38/.78,#12061f/.85 glow=#7a2bff/.4 halo=9 blur=2 warp=7 grain=16 flow=50
+    soft size=150
+    flame count=9 angle=0|360>-40|320 reach=48 turn=-50 size=34 tall=62
+  violet blur=.5 warp=1.5 grain=14 flow=40 halo=6 gain=.95
+    arc count=6 angle=0|360 turn=0>-120 reach=27 size=92 from=50 to=175 width=8
+    ring size=42>48>42:wave width=5
+    bolt count=4 at=0|1 life=.2 angle=0~360 reach=24 size=52 width=3 jag=7
+    star count=8 at=0|1 life=.6 angle=0~360>-120~240 reach=76>24:in size=0>18>6
+  pass
+    disc size=36>42>36:wave colour=#0b0314
 
 // Dragon knight: the burst of his leap, and larger, of his landing.
 sheet dragon_effect02 16x1 176x172 scaleX=1.4 scaleY=1.4 y=12

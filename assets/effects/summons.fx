@@ -14,19 +14,22 @@ sheet summoner_effect01 8x2 216x212 loop=1 cell=summoner_effect01_moto x=10 y=-2
     star count=7 at=0|1 life=.5 x=-95~85 y=-50~20>0~90 size=0>20>0
 
 // It dives on the wave, breathes fire over it and climbs away.
-sheet summoner_effect02 5x4 232x248 scaleX=1.587 scaleY=1.587 y=-105 feather=8
-  pink warp=14 grain=34 streak=1.8 flow=420 erode=.05>.14@.7>.7
-    wave count=2 at=.08|.7 y=-15 flat=.38 size=60>350:out width=30>6 alpha=.6
-    soft at=.06 life=.7 size=120>290@.3>240 tall=60>120@.3>90 alpha=.6
-    flame count=11 at=.1~.35 life=.8 x=-30|36>-140|168@.4:out y=-20~20>30~90 size=44>64@.4>30 tall=70>130~210@.4>100 alpha=.8
-    flame at=.02 life=.62 x=-22 y=202 angle=-80>-62>-76 reach=30>100@.12 turn=90 size=40>120@.15>110@.85>20 tall=70>230@.12
-    soft count=22 at=0|.56 life=.14 x=-22>-10~110 y=200>0 size=36>70
-  pass glow=#ffb0e0 halo=8 alpha=1>1@.7>0@.86
-    dragonWing x=-84>-72@.1>-72@.6>-20 y=204>196@.1>196@.6>250 turn=-50>-10>-50>-10>-50>-10>-50:wave size=180
-    dragonTail x=-116>-104@.1>-104@.6>-52 y=182>174@.1>174@.6>228 turn=-30>-10>-30>-10:wave size=150
-    dragonBody x=-100>-88@.1>-88@.6>-36 y=194>186@.1>186@.6>240 turn=-24 size=130
-    dragonWing x=-98>-86@.1>-86@.6>-34 y=204>196@.1>196@.6>250 turn=-20>30>-20>30>-20>30>-20:wave size=180
-    dragonHead x=-66>-54@.1>-54@.6>-2 y=224>216@.1>216@.6>270 turn=-44>-36@.6>10@.75 size=156
-  pink blur=1.5
-    heart count=9 at=.35~.65 life=.38 x=-140|175 y=0~60>100~200 turn=-25~25 size=0>32@.3>0
-    sparks count=18 at=.1~.5 life=.45 angle=10~170 reach=40>130~180:out
+define blaze pink blur=1 warp=12 grain=26 streak=2 flow=700 erode=0>.06@.65>.7
+sheet summoner_effect02 5x4 232x236 scaleX=1.587 scaleY=1.587 y=-100 feather=8
+  pink blur=1 gain=1.2 alpha=1>1@.7>0
+    sigil y=-10 flat=.4 size=120>330@.2:out turn=0>90
+  blaze alpha=.92
+    flame count=6 at=.12|.3 life=.8 x=-60|190 y=50~80>110~160 size=30>62@.3>30 tall=60>150~210@.35>110
+  pass glow=#ffb0e0 halo=8 alpha=0>1@.06>1@.74>0@.9
+    dragonWing x=-86 y=160>160@.65>230:in turn=-50>-10>-50>-10>-50>-10>-50:wave size=180
+    dragonTail x=-112 y=134>134@.65>204:in turn=-30>-10>-30>-10:wave size=140
+    dragonBody x=-92 y=148>148@.65>218:in turn=-18 size=130
+    dragonWing x=-92 y=158>158@.65>228:in turn=-30>20>-30>20>-30>20>-30:wave size=170
+    dragonHead x=-62 y=182>182@.65>252:in turn=-10>-44@.1>-14@.6>10@.75 size=156
+  blaze warp=7 streak=.8 flow=-700 erode=.04
+    flame at=.04 life=.6 x=-26 y=166 angle=-70>-30 reach=26>92@.15 turn=90 size=30>84@.15>84@.85>10 tall=60>200@.15
+  blaze alpha=.92
+    flame count=7 at=.1|.34 life=.8 x=-132|190 y=-10~10>30~70 size=30>58@.3>26 tall=50>110~160@.35>80
+  pink blur=1.5 gain=1.2
+    heart count=9 at=.4~.68 life=.34 x=-140|175 y=20~80>110~200 turn=-25~25 size=0>32@.3>0
+    sparks count=14 at=.1~.5 life=.45 x=30 angle=10~120 reach=70>130~170:out
