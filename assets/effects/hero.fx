@@ -7,16 +7,16 @@ sheet brave_kemuri_re 20x1 128x72 x=44 y=-8
     ray count=3 life=.5 x=-10>-70:out y=-18|0 size=50>70 tall=5>1
 
 // The sword's sweep. Both swings show its upper right towards the monster.
-sheet brave_effect01 5x4 240x240 feather=3
+sheet brave_effect01 5x4 312x280 zoom=1.2 x=14 feather=3
   steel blur=1
     arc life=.85 size=110>150 from=200>-40:out to=130>-90@.5>-110:out width=14>5
     arc at=.1 life=.8 size=80>110 from=170>-70:out to=90>-100:out width=9>3
     sparks count=9 at=.3~.5 life=.5 angle=130|-60 reach=84~96>108 turn=-72 size=44>8 tall=7>4
   steel blur=2 gain=1.15 warp=0>0@.4>5 erode=0>0@.5>.6 grain=20
-    arc size=212>226 from=225>185@.4>20 to=110>-70@.3>-100:out width=44>78@.3>18
+    arc size=212>226 from=190>150@.4>10 to=80>-70@.25>-100:out width=44>66@.3>20
     star at=.05 life=.4 x=64 y=72 size=20>100@.3>0 turn=0>30
 
-sheet brave_crt_effect 4x2 224x224
+sheet brave_crt_effect 4x2 192x192 zoom=.86
   pass ramp=#b02a08,#f0701a,#ffc23a,#fff glow=#ff5a14/.8 halo=10 blur=2 warp=0>4 erode=0>0@.5>.5
     soft life=.6 size=90>130@.3>0
     ray count=14 life=.9 angle=0|360 turn=-4~4 reach=30>62~84:out size=80>80~150@.3>36 tall=20>14>5
@@ -25,7 +25,7 @@ sheet brave_crt_effect 4x2 224x224
     sparks at=.2~.35 life=.7 reach=40>85~100:out
 
 // Lightning of Legend: bolts walk across the whole wave.
-sheet skillA_effect 4x4 328x180 scaleY=3.4 y=-60 feather=3
+sheet skillA_effect 4x4 304x180 scaleY=3.4 zoom=.94 y=-50 feather=3
   pass
     pillar at=.03 life=.8 y=200 size=60>300@.2>200 tall=520 colour=#8f9bff alpha=.3>.6@.15>0
   storm blur=2 warp=7 erode=0>0@.7>.5
@@ -40,7 +40,7 @@ sheet skillA_effect 4x4 328x180 scaleY=3.4 y=-60 feather=3
     twinkles count=12 at=.55~.75 life=.3 y=70 reach=30~130
 
 // Fever catches: a column of gold flame from his feet.
-sheet brave_fever_effect 8x2 140x456 y=-204 feather=8
+sheet brave_fever_effect 8x2 116x400 zoom=.84 y=-214 feather=8
   pass
     pillar y=210 size=80>136 tall=450 colour=#ff8a14 alpha=0>.8@.2>.6@.6>0
   pass ramp=#b0380a,#e87412,#ffb62b,#ffec7a,#fff glow=#ff6a14/.8 halo=9 blur=2 warp=12 grain=26 streak=2.6 flow=1000 erode=.05>.14@.6>.7

@@ -1,7 +1,7 @@
 // The sorcery scientist and the legend, who strike the whole wave.
 
 // The exhaust of the scientist's lift-off, hung from its top.
-sheet madou_effect2 10x3 56x96 scaleX=2.4 scaleY=2.4 loop=1 y=104 feather=3
+sheet madou_effect2 10x3 48x84 scaleX=2.4 scaleY=2.4 zoom=.87 loop=1 y=104 feather=3
   pass ramp=#8f9bb8/.7,#c9d4e8/.85,#f1f6ff/.9 blur=2 warp=6 flow=-200
     soft count=14 at=0|1 life=.9 x=0>-56~56:in y=-90>-190:out size=20>64@.7>0
   cyan warp=7 grain=16 streak=3 flow=-600
@@ -29,7 +29,7 @@ sheet madou_effect01_11 3x2 208x208 loop=1
     arc count=2 tilt=25|-75 flat=.3 size=200 from=0>360 to=250>610 width=12
 
 // The legend's dashing cut.
-sheet legend_effect01 5x4 224x208 feather=3
+sheet legend_effect01 5x4 208x176 zoom=.9 feather=3
   platinum blur=2 gain=1.15 erode=0>0@.55>.6 warp=0>4
     arc size=186>194 x=8 from=215>170@.4>0 to=100>-90@.35>-120:out width=36>66@.3>16
     arc at=.12 life=.8 size=110>130 x=14 from=180>-60:out to=90>-100@.5>-120:out width=20>3
@@ -38,7 +38,7 @@ sheet legend_effect01 5x4 224x208 feather=3
     twinkles count=5 angle=-60~120 reach=70~88
 
 // His last blow: swords of light rain down round one great blade.
-sheet legend_effect03 4x4 320x180 scaleY=3.4 y=-50 feather=3
+sheet legend_effect03 4x4 288x168 scaleY=3.4 zoom=.9 y=-44 feather=3
   pass alpha=.4>1@.15>1@.5>0
     pillar y=190 size=60>300@.25:out tall=460 colour=#c3d0ff/.8
     pillar count=9 x=-120|150 y=120~200 size=10~26 tall=260~400 colour=#fff alpha=0~.9>.9~0>0~.9

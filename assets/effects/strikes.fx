@@ -43,13 +43,13 @@ sheet wMage_effect4 13x1 96x168 scaleX=1.55 scaleY=1.55 y=-44
     star count=14 at=0~.6 life=.4 x=-56~56 y=-60~20>40~150 size=0>28@.3>0
 
 // Battle master: the shock of a punch, up and to the right.
-sheet monk_effect02_re 5x2 224x208 frames=9 y=-6
+sheet monk_effect02_re 5x2 200x184 zoom=.89 frames=9 y=-6
   amber blur=1.5 warp=0>5 erode=0>0@.5>.55
     ray count=12 angle=0|360 x=10>24 y=10>24 reach=30>60~70:out size=70>70~120@.3>30 tall=18>6
     ray count=6 life=.8 x=-30~20 y=-30~20 angle=42 reach=-70>-10:out size=110>30 tall=7
     soft life=.6 size=100>150@.4>60 x=0>24 y=0>24
   pass glow=#fff3c4/1.4 halo=8 alpha=1>1@.55>0@.9
-    fist angle=42 reach=-10>44:snap size=96>140:snap
+    fist angle=42 reach=-10>36:snap size=96>140:snap
 
 // Dark knight: darkness gathers on his blade...
 sheet dark_effect02 12x1 128x128 cell=dark_effect02_moto
@@ -62,12 +62,12 @@ sheet dark_effect02 12x1 128x128 cell=dark_effect02_moto
     disc colour=#160826 size=0>36@.7>0@.88
 
 // ...and swallows the monster. The same vortex is the gate of the last ending.
-sheet dark_effect01 7x2 168x168 loop=1 cell=dark_effect01_moto
+sheet dark_effect01 7x2 160x160 zoom=.96 loop=1 cell=dark_effect01_moto
   pass ramp=#5a1fb0/.5,#2a0f4d/.7,#1d0a38/.78,#12061f/.85 glow=#7a2bff/.4 halo=9 blur=2 warp=7 grain=16 flow=50
     soft size=150
     flame count=9 angle=0|360>-40|320 reach=48 turn=-50 size=34 tall=62
   violet blur=.5 warp=1.5 grain=14 flow=40 halo=6 gain=.95
-    arc count=6 angle=0|360 turn=0>-120 reach=27 size=92 from=50 to=175 width=8
+    arc count=6 angle=0|360>-120|240 reach=27 size=92 from=50 to=175 width=8
     ring size=42>48>42:wave width=5
     bolt count=4 at=0|1 life=.2 angle=0~360 reach=24 size=52 width=3 jag=7
     star count=8 at=0|1 life=.6 angle=0~360>-120~240 reach=76>24:in size=0>18>6
@@ -75,7 +75,7 @@ sheet dark_effect01 7x2 168x168 loop=1 cell=dark_effect01_moto
     disc size=36>42>36:wave colour=#0b0314
 
 // Dragon knight: the burst of his leap, and larger, of his landing.
-sheet dragon_effect02 16x1 176x172 scaleX=1.4 scaleY=1.4 y=12
+sheet dragon_effect02 16x1 156x152 scaleX=1.4 scaleY=1.4 zoom=.88 y=10
   azure blur=2 warp=2>8 grain=20 streak=2 flow=160 erode=0>0@.45>.65
     wave count=2 at=0|.7 life=.65 y=-74 flat=.36 size=40>224:out width=24>5
     flame count=7 life=.95 y=-68 angle=22|181 turn=-90 reach=40>70~100:out size=22>30>14 tall=90>130~150@.3>50

@@ -1,7 +1,7 @@
 // The summoner's dragon.
 
 // It hovers, beating its wings, while it grows.
-sheet summoner_effect01 8x2 216x212 loop=1 cell=summoner_effect01_moto x=10 y=-22 feather=2
+sheet summoner_effect01 8x2 196x192 zoom=.9 loop=1 cell=summoner_effect01_moto x=10 y=-22 feather=2
   pink blur=.8 gain=1.2 halo=5
     sigil y=-58 flat=.24 size=170 turn=0>90
   pass glow=#ffb0e0 halo=8
@@ -15,17 +15,17 @@ sheet summoner_effect01 8x2 216x212 loop=1 cell=summoner_effect01_moto x=10 y=-2
 
 // It dives on the wave, breathes fire over it and climbs away.
 define blaze pink blur=1 warp=12 grain=26 streak=2 flow=700 erode=0>.06@.65>.7
-sheet summoner_effect02 5x4 232x236 scaleX=1.587 scaleY=1.587 y=-100 feather=8
+sheet summoner_effect02 5x4 216x220 scaleX=1.587 scaleY=1.587 zoom=.92 y=-112 feather=8
   pink blur=1 gain=1.2 alpha=1>1@.7>0
     sigil y=-10 flat=.4 size=120>330@.2:out turn=0>90
   blaze alpha=.92
     flame count=6 at=.12|.3 life=.8 x=-60|190 y=50~80>110~160 size=30>62@.3>30 tall=60>150~210@.35>110
-  pass glow=#ffb0e0 halo=8 alpha=0>1@.06>1@.74>0@.9
-    dragonWing x=-86 y=160>160@.65>230:in turn=-50>-10>-50>-10>-50>-10>-50:wave size=180
-    dragonTail x=-112 y=134>134@.65>204:in turn=-30>-10>-30>-10:wave size=140
-    dragonBody x=-92 y=148>148@.65>218:in turn=-18 size=130
-    dragonWing x=-92 y=158>158@.65>228:in turn=-30>20>-30>20>-30>20>-30:wave size=170
-    dragonHead x=-62 y=182>182@.65>252:in turn=-10>-44@.1>-14@.6>10@.75 size=156
+  pass glow=#ffb0e0 halo=8 alpha=1>1@.7>0@.86
+    dragonWing x=-86 y=160>160@.65>200:in turn=-50>-10>-50>-10>-50>-10>-50:wave size=180
+    dragonTail x=-112 y=134>134@.65>174:in turn=-30>-10>-30>-10:wave size=140
+    dragonBody x=-92 y=148>148@.65>188:in turn=-18 size=130
+    dragonWing x=-92 y=158>158@.65>198:in turn=-30>20>-30>20>-30>20>-30:wave size=170
+    dragonHead x=-62 y=182>182@.65>222:in turn=-10>-44@.1>-14@.6>10@.75 size=156
   blaze warp=7 streak=.8 flow=-700 erode=.04
     flame at=.04 life=.6 x=-26 y=166 angle=-70>-30 reach=26>92@.15 turn=90 size=30>84@.15>84@.85>10 tall=60>200@.15
   blaze alpha=.92

@@ -1,31 +1,30 @@
 // The party's attacks that hit several times.
 
-// Dwarf: his blow sends a shock along the ground...
-sheet dwarf_effect2 8x1 184x144 scaleX=.9 scaleY=.9 cell=dwarf_effect2_moto x=-30 y=-30
-  bronze warp=2>7 erode=0>0@.5>.6
-    wave at=.07 life=.93 size=30>100:out
-    soft at=.07 life=.6 size=70>90>20
-    arc count=3 at=.07|.5 life=.7 tilt=30 flat=1.3 x=0>66:out y=6>36:out size=50>70 from=-80 to=80 width=30>14
-    sparks at=.07~.2 angle=0~120 reach=10>50~90:out
-  pass
-    rubble count=5 at=.07 x=0>-30|100 y=0>40~70@.55>20:wave
+define soot pass ramp=#5a4a4c/.7,#8c7a70/.85,#b8a592/.9 blur=1 warp=5 grain=16 erode=0>0@.6>.6
+define shot bronze blur=1.5 warp=2>6 grain=16 erode=0>0@.5>.85
 
-// ...and stone spikes burst up under the monster. The last frame stays for a moment.
-sheet dwarf_effect3 10x1 184x200 scaleX=.9 scaleY=.9 cell=dwarf_effect3_moto still=9 y=-50
-  bronze blur=2
-    wave at=.06 life=.8 size=60>156:out
-    ray count=7 at=.06 life=.8 angle=30|170 reach=40>90:out size=90>50 tall=22>3
+// Dwarf: both mouths of his cannon flash...
+sheet dwarf_effect2 8x1 176x128 scaleX=.9 scaleY=.9 cell=dwarf_effect2_moto x=-46 y=-6
+  soot
+    soft count=6 at=.15|.5 life=.9 angle=5~45 reach=10|70>30|100:out size=30>62:out
+  shot
+    flame count=2 at=.07|.6 life=.55 y=-2|30 angle=24 reach=32>58:out turn=-90 size=44>54@.3>20 tall=76>120@.3>80
+    ray count=4 at=.07 life=.5 angle=-30|116 reach=26>44 size=56>40 tall=14>4
+    ring at=.25 life=.75 tilt=-66 flat=.4 x=24>74:out y=16>36:out size=50>80 width=14>4
+
+// ...and the shell bursts.
+sheet dwarf_effect3 10x1 160x152 zoom=.87 scaleX=.9 scaleY=.9 cell=dwarf_effect3_moto
+  soot
+    soft count=8 at=.2 angle=0|360 reach=24>50:out size=50>70
+  shot
+    ray count=9 life=.8 angle=0|360 reach=26>50~62:out size=70>70~100@.4>36 tall=26>8
+    soft count=6 angle=0|360 reach=8>30:out size=60>84:out
   pass
-    cracks at=.06 colour=#35193f/.75 flat=.45 size=60>150@.3
-    crag count=2 at=.1 x=-44|116 y=10>32@.3 turn=24|-76 size=30 tall=20>72@.3
-    crag at=.06 x=-14 y=10>54@.4>44 turn=8 size=40 tall=30>124@.4>104
-    crag at=.15 x=18 y=4>38@.3 turn=-12 size=36 tall=20>92@.3
-    rock count=5 at=.2 x=-46|70 y=-12~0 turn=-40~40 size=18~26
-    rubble at=.06 life=.85 y=0>70~125@.7>70~110:out
+    rock count=6 angle=10|200 reach=10>60~74:out turn=0~300 size=14~20
 
 // Ninja: the puff that he vanishes in.
 define puffs disc count=14 life=.8|1.2 angle=0|1080 flat=1.4 reach=6>10|50@.3>20|66:out y=0>18 upright=1
-sheet ninja_effect01 10x1 132x156 scaleX=1.45 scaleY=1.45 y=-12
+sheet ninja_effect01 10x1 124x144 zoom=.93 scaleX=1.45 scaleY=1.45 y=-12
   shadow
     spikes life=.3 reach=30>75:out size=50>60>20
   pass
@@ -46,7 +45,7 @@ sheet ninja_effect07 6x1 192x196 scaleX=.9 scaleY=.9
     shuriken life=.62 x=-70>0@.4 y=-30>0@.4 turn=0>-250 size=54
 
 // Time mage: a comet with a clock for a heart, falling head first...
-sheet time_effect04 5x3 96x232 loop=1 y=-70
+sheet time_effect04 5x3 84x200 zoom=.86 loop=1 y=-70
   teal warp=9 grain=18 streak=2.5 flow=420 erode=.08
     flame y=72 size=84 tall=216
     flame count=6 at=0|1 life=.6 x=-22~22 y=20>150 size=36>10 tall=70
@@ -71,8 +70,8 @@ sheet time_effect05 13x1 132x148 scaleX=1.55 scaleY=1.55 y=-72
     ray at=.35 life=.5 y=76 angle=90>-270 reach=28 size=70 tall=12
     cog count=6 at=.25 life=.6 y=30 angle=20|190 reach=20>80~120:out turn=0>200 size=30>16
 
-// Fairy king: a whirl of leaves leaves flowers behind.
-sheet yosei_effect01 7x2 132x208 cell=yosei_effect01_01_moto still=13 y=-76
+// Fairy king: a whirl of leaves, with flowers at its foot.
+sheet yosei_effect01 7x2 116x184 zoom=.88 cell=yosei_effect01_01_moto y=-76
   pass
     pillar at=.05 life=.8 y=84 size=60>120@.3 tall=190 colour=#c4ff5c alpha=.4>.9@.25>0
   lime blur=1 gain=1.25
@@ -82,8 +81,8 @@ sheet yosei_effect01 7x2 132x208 cell=yosei_effect01_01_moto still=13 y=-76
     twinkles at=.3~.5 y=100 flat=1.4 reach=20~50
   pass
     leaf count=10 at=.05~.3 life=.62 flat=.3 upright=1 angle=0|360>400|760 reach=20>50 y=0>70~160:out turn=0~360>400~700 size=24>26@.8>0
-    leaf count=4 at=.5 x=-46|76 y=-8~4 turn=160|-20 size=0>28@.3
-    flower count=3 at=.45|.7 x=-34|68 y=-6~12 turn=0>80 size=0>34@.25>28@.35
+    leaf count=4 at=.5 x=-46|76 y=-8~4 turn=160|-20 size=0>28@.25>28@.4>0@.52
+    flower count=3 at=.25|.5 life=.6 x=-34|68 y=-6~12 turn=0>80 size=0>36@.25>30@.8>0
 
 // Ultimate knight: a holy burst...
 sheet kakusei_effect01 4x2 136x136 scaleX=1.33 scaleY=1.33 cell=kakusei_effect01_moto rowStep=2

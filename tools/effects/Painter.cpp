@@ -42,7 +42,8 @@ void moveToCopy(cairo_t* pen, const Moment& copy) {
 
 Painter::Painter(const Sheet& sheet, Shapes& shapes)
     : sheet_(sheet),
-      shapes_(shapes), settings_{sheet.curves}, density_{1 / settings_["scaleX"], 1 / settings_["scaleY"]},
+      shapes_(shapes), settings_{sheet.curves}, density_{settings_["zoom"] / settings_["scaleX"],
+                                                         settings_["zoom"] / settings_["scaleY"]},
       loops_(settings_["loop"] != 0),
       frames_(settings_["frames"] > 0 ? static_cast<int>(settings_["frames"]) : sheet.columns * sheet.rows) {}
 
@@ -56,11 +57,6 @@ art::Canvas Painter::wholeSheet() const {
         canvas.paste(cell(frame), {0, 0, width, height}, frame % sheet_.columns * width,
                      frame / sheet_.columns * rowPitch);
     return canvas;
-}
-
-art::Canvas Painter::still() const {
-    const int frame = static_cast<int>(settings_["still"]);
-    return frame < 0 ? blankCell() : cell(frame);
 }
 
 double Painter::timeOf(int frame) const {

@@ -12,11 +12,9 @@ public:
 
     /// Every frame in its place in the grid.
     art::Canvas wholeSheet() const;
-    /// The picture of one cell that goes with the sheet: its `still` frame, or clear.
-    art::Canvas still() const;
+    art::Canvas blankCell() const { return {sheet_.cellWidth, sheet_.cellHeight}; }
 
 private:
-    art::Canvas blankCell() const { return {sheet_.cellWidth, sheet_.cellHeight}; }
     art::Canvas cell(int frame) const;
     art::Canvas painted(const Pass& pass, int frame) const;
     void paintLayer(cairo_t* pen, const Layer& layer, Dice dice, int frame) const;

@@ -14,7 +14,7 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-constexpr auto sheetDefaults = "scaleX=1 scaleY=1 x=0 y=0 loop=0 frames=0 rowStep=1 feather=6 still=-1";
+constexpr auto sheetDefaults = "scaleX=1 scaleY=1 zoom=1 x=0 y=0 loop=0 frames=0 rowStep=1 feather=6";
 constexpr auto passDefaults = "blur=0 warp=0 erode=0 grain=24 streak=1 flow=0 gain=1 halo=0 alpha=1";
 constexpr auto layerDefaults = "count=1 at=0 life=1 x=0 y=0 tilt=0 flat=1 angle=0 reach=0 upright=0 "
                                "turn=0 size=20 tall=0 width=4 from=0 to=180 jag=20 alpha=1";

@@ -42,7 +42,7 @@ struct Pass {
 
 struct Sheet {
     std::string name;
-    std::string cellName; ///< Of a picture that holds one cell; empty for none.
+    std::string cellName; ///< Of a clear picture that gives the game the size of a cell; empty for none.
     int columns = 0, rows = 0, cellWidth = 0, cellHeight = 0;
     Curves curves;
     std::vector<Pass> passes;

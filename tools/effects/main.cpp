@@ -26,7 +26,7 @@ int main(int argc, char** argv) try {
         const effects::Painter painter(sheet, shapes);
         save(sheet.name, painter.wholeSheet());
         if (!sheet.cellName.empty())
-            save(sheet.cellName, painter.still());
+            save(sheet.cellName, painter.blankCell());
     }
     art::writeFile(list, made);
 } catch (const std::exception& error) {

@@ -5,7 +5,7 @@ define red      pass ramp=#a3123a,#f0343c,#ff9d7a,#fff glow=#ff2a2a/1 halo=10 bl
 define fire     pass ramp=#a82424,#f2571c,#ff9a24,#ffd84a,#fffbe0 glow=#ff5a14/1 halo=12 blur=2
 define holy     pass ramp=#f0b53c,#ffe28a,#fff8d8,#fff glow=#ffd45c/1.2 halo=10 blur=2
 define amber    pass ramp=#c4560e,#ff9d14,#ffd65c,#fff glow=#ff9514/1 halo=10 blur=3
-define bronze   pass ramp=#7a3f1e,#c97a2e,#f5bd63,#fff1cf glow=#d98324/.6 halo=6 blur=3
+define bronze   pass ramp=#8a3f1a,#dd7a24,#ffc45c,#fff8e0 glow=#d98324/.6 halo=6 blur=3
 define violet   pass ramp=#3a1466,#7a2fd6,#c07bff,#f6e4ff glow=#8a2bff/1.2 halo=10 blur=2
 define azure    pass ramp=#1a44c2,#1f93ff,#8fe0ff,#fff glow=#1f7bff/1.2 halo=10 blur=3
 define shadow   pass ramp=#2b2350,#6f6a9e,#cfcdf0,#fff glow=#2b2350/.6 halo=6 blur=2
@@ -22,4 +22,3 @@ define spikes   ray count=10 life=.4 angle=0|360 turn=-6~6 reach=10>40~70:out si
 define sparks   ray count=12 at=0~.15 life=.6~.85 angle=0~360 reach=10>60~100:out size=36>4 tall=8>3
 define twinkles star count=8 at=.15~.55 life=.45 upright=1 angle=0~360 reach=20~60>30~80 size=0>16~28@.3>0
 define wave     ring life=.6 flat=.42 size=20>170:out width=20>0
-define rubble   rock count=7 life=.9 x=0>-70|85 y=0>50~110@.45>0:wave turn=0>-300~300 size=10~20>10~20@.8>0
