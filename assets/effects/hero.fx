@@ -12,7 +12,7 @@ sheet brave_effect01 5x4 312x280 zoom=1.2 x=14 feather=3
     arc life=.85 size=110>150 from=200>-40:out to=130>-90@.5>-110:out width=14>5
     arc at=.1 life=.8 size=80>110 from=170>-70:out to=90>-100:out width=9>3
     sparks count=9 at=.3~.5 life=.5 angle=130|-60 reach=84~96>108 turn=-72 size=44>8 tall=7>4
-  steel blur=2 gain=1.15 warp=0>0@.4>5 erode=0>0@.5>.6 grain=20
+  steel blur=2 gain=1.6 warp=0>0@.4>5 erode=0>0@.5>.6 grain=20
     arc size=212>226 from=190>150@.4>10 to=80>-70@.25>-100:out width=44>66@.3>20
     star at=.05 life=.4 x=64 y=72 size=20>100@.3>0 turn=0>30
 

@@ -4,7 +4,7 @@ define soot pass ramp=#5a4a4c/.7,#8c7a70/.85,#b8a592/.9 blur=1 warp=5 grain=16 e
 define shot bronze blur=1.5 warp=2>6 grain=16 erode=0>0@.5>.85
 
 // Dwarf: both mouths of his cannon flash...
-sheet dwarf_effect2 8x1 176x128 scaleX=.9 scaleY=.9 cell=dwarf_effect2_moto x=-46 y=-6
+sheet dwarf_effect2 8x1 176x128 scaleX=.9 scaleY=.9 cell=dwarf_effect2_moto x=-50 y=-20
   soot
     soft count=6 at=.15|.5 life=.9 angle=5~45 reach=10|70>30|100:out size=30>62:out
   shot
