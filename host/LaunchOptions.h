@@ -26,7 +26,7 @@ struct LaunchOptions {
     engine::Runtime::Settings runtimeSettings(const std::filesystem::path& assetRoot) const;
 };
 
-/// The language of a code or locale name such as "ja" or "zh_CN.UTF-8"; English for any other.
-engine::Language languageOfLocale(std::string_view locale);
+/// The language that the locale variables ask messages to be in; English for any but Chinese and Japanese.
+engine::Language languageOfEnvironment();
 
 } // namespace vortanel

@@ -89,7 +89,11 @@ Transform Node::toScreen() const {
 }
 
 Scheduler& Node::clock() const {
-    return ignoresTimeScale_ ? director().realTime() : director().gameTime();
+    return clock_ ? *clock_ : director().gameTime();
+}
+
+void Node::ignoreTimeScale() {
+    useClock(director().realTime());
 }
 
 void Node::keep(std::shared_ptr<Task> task) {

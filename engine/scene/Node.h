@@ -92,7 +92,9 @@ public:
     void cancel(Tag tag);
     void cancelAll();
     /// Whatever this node starts from now on keeps its pace whatever the time scale.
-    void ignoreTimeScale() { ignoresTimeScale_ = true; }
+    void ignoreTimeScale();
+    /// Whatever this node starts from now on runs on `clock`, which must outlive its use.
+    void useClock(Scheduler& clock) { clock_ = &clock; }
 
     /// Lets the latest of several absolute moves have its way.
     unsigned claimPosition() { return ++positionClaims_; }
@@ -122,6 +124,7 @@ private:
     void keep(std::shared_ptr<Task> task);
 
     Node* parent_ = nullptr;
+    Scheduler* clock_ = nullptr; ///< Null for the game clock.
     std::vector<Ref<Node>> children_;
     std::vector<std::shared_ptr<Task>> tasks_;
     Vec2 position_, scale_{1, 1}, anchor_ = anchor::center;
@@ -131,7 +134,7 @@ private:
     std::uint64_t arrival_ = 0;
     unsigned positionClaims_ = 0;
     Color color_ = white;
-    bool visible_ = true, removed_ = false, placedByCorner_ = false, ignoresTimeScale_ = false;
+    bool visible_ = true, removed_ = false, placedByCorner_ = false;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "host/java/JavaHost.h"
 
 #include "engine/core/Log.h"
+#include "host/java/Strings.h"
 
 #include <array>
 
@@ -42,17 +43,8 @@ jvalue toJava(JNIEnv&, int number) {
     return {.i = number};
 }
 
-/// Lets Java decode the bytes: NewStringUTF takes a modified UTF-8 that garbles four-byte characters.
 jvalue toJava(JNIEnv& env, const std::string& text) {
-    const auto size = static_cast<jsize>(text.size());
-    jbyteArray bytes = env.ExceptionCheck() ? nullptr : env.NewByteArray(size);
-    jclass string = bytes ? env.FindClass("java/lang/String") : nullptr;
-    jmethodID decode = string ? env.GetMethodID(string, "<init>", "([BLjava/lang/String;)V") : nullptr;
-    jstring charset = decode ? env.NewStringUTF("UTF-8") : nullptr;
-    if (!charset)
-        return {.l = nullptr};
-    env.SetByteArrayRegion(bytes, 0, size, reinterpret_cast<const jbyte*>(text.data()));
-    return {.l = env.NewObject(string, decode, bytes, charset)};
+    return {.l = newString(env, text)};
 }
 
 } // namespace

@@ -1,0 +1,113 @@
+#include "host/desktop/DesktopHost.h"
+
+#include "Classes/app/Localize.h"
+#include "Classes/common/Engine.h"
+#include "engine/net/Links.h"
+#include "host/desktop/Folders.h"
+#include "host/desktop/VideoClip.h"
+
+#include <SDL.h>
+
+namespace vortanel::desktop {
+namespace {
+
+constexpr int videoWatched = 1, videoFailed = 2;
+
+std::string wordingOf(engine::SaveNotice notice) {
+    if (notice == engine::SaveNotice::Restored)
+        return Localize::localize("存档已损坏，已从最近的备份恢复。",
+                                  "Your save was damaged.\nIts latest backup has been restored.",
+                                  "セーブデータが壊れていたため、\n最新のバックアップから復元しました。");
+    if (notice == engine::SaveNotice::Lost)
+        return Localize::localize(
+            "存档已损坏且没有可用的备份，将从头开始。\n损坏的文件仍保留在存档文件夹中。",
+            "Your save was damaged and has no usable backup. A new game begins; the damaged file is kept in the save folder.",
+            "セーブデータが壊れていて復元できないため、最初から始めます。壊れたファイルは残してあります。");
+    return Localize::localize(
+        "无法保存进度，正在不断重试。\n磁盘是否已满或为只读？",
+        "Progress cannot be saved; still trying.\nIs the disk full or read-only?",
+        "セーブできません。再試行を続けます。\nディスクの空きと権限を確認してください。");
+}
+
+} // namespace
+
+DesktopHost::DesktopHost(Overlay& overlay) : overlay_(overlay), toasts_(overlay) {
+    engine::setLinkOpener([this](const std::string& url) { openLink(url); });
+}
+
+DesktopHost::~DesktopHost() {
+    engine::setLinkOpener(nullptr);
+    overlay_.removeChildren();
+}
+
+void DesktopHost::openTweetDialog(const std::string& text, const std::string& imagePath) {
+    std::string message;
+    if (SDL_SetClipboardText(text.c_str()) == 0)
+        message = Localize::localize("文字已复制到剪贴板。\n", "Text copied to the clipboard.\n",
+                                     "テキストをクリップボードにコピーしました。\n");
+    try {
+        const auto folder = keepPicture(imagePath, picturesFolder()).parent_path();
+        message +=
+            Localize::localize("图片已保存到 ", "Picture saved in ", "画像の保存先: ") + folder.string();
+    } catch (const std::runtime_error& error) {
+        engine::warn("cannot keep the shared picture: {}", error.what());
+        message += Localize::localize("无法保存图片。", "The picture could not be saved.",
+                                      "画像を保存できませんでした。");
+    }
+    toasts_.show(message);
+}
+
+void DesktopHost::openLineDialog(const std::string& text, const std::string& imagePath) {
+    openTweetDialog(text, imagePath);
+}
+
+void DesktopHost::showNotification(const std::string& message, int delaySeconds, int id) {
+    notifications_[id] = {message, engine::wallClock() + delaySeconds};
+}
+
+void DesktopHost::showVideo() {
+    if (video_)
+        return;
+    director().stopAnimation();
+    video_ = playVideoClip(overlay_, [this] { endVideo(videoWatched); });
+}
+
+void DesktopHost::breakOffVideo() {
+    if (video_)
+        endVideo(videoFailed);
+}
+
+void DesktopHost::endVideo(int result) {
+    std::exchange(video_, nullptr)->remove();
+    director().startAnimation();
+    nativeMioCallbackComplete(result);
+}
+
+void DesktopHost::openLink(const std::string& url) {
+    programs_.start({"xdg-open", url}, [=, this] {
+        SDL_SetClipboardText(url.c_str());
+        toasts_.show(Localize::localize("无法打开浏览器，链接已复制：\n",
+                                        "No browser could be opened. Link copied:\n",
+                                        "ブラウザを開けないため、リンクをコピーしました。\n") +
+                     url);
+    });
+}
+
+void DesktopHost::poll() {
+    programs_.poll();
+    postDueNotifications();
+    for (const engine::SaveNotice notice : store().takeNotices())
+        toasts_.show(wordingOf(notice), 10);
+}
+
+void DesktopHost::postDueNotifications() {
+    const auto isDue = [now = engine::wallClock()](const auto& entry) { return entry.second.due <= now; };
+    for (const auto& entry : notifications_)
+        if (isDue(entry))
+            programs_.start({"notify-send", "--app-name=Vortanel", "--icon=vortanel", "--", "Vortanel",
+                             entry.second.message},
+                            [] { engine::warn("the desktop did not take a notification"); });
+    std::erase_if(notifications_, isDue);
+}
+
+} // namespace vortanel::desktop

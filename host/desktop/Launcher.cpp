@@ -1,0 +1,55 @@
+#include "host/desktop/Launcher.h"
+
+#include "Classes/app/AppDelegate.h"
+#include "Classes/app/BuildSettings.h"
+#include "engine/core/Log.h"
+#include "host/LaunchOptions.h"
+#include "host/desktop/Folders.h"
+#include "host/desktop/GameLoop.h"
+
+#include <CLI/CLI.hpp>
+
+namespace vortanel::desktop {
+namespace {
+
+void play(const LaunchOptions& options, const std::filesystem::path& assets, Host* outerHost) {
+    auto settings = options.runtimeSettings(assets);
+    settings.audible = true;
+    if (settings.dataDirectory.empty())
+        settings.dataDirectory = defaultDataFolder();
+
+    // In this order, a start that must fail neither touches the save nor flashes a window.
+    const auto application = AppDelegate::create();
+    const engine::Display display(engine::Display::Kind::Real);
+    const engine::Runtime runtime(settings);
+    const HostReportRoute hostReports(engine::store());
+    GameWindow window(display, settings.screen, application->surfaceFormat());
+    window.setIcon(assets / "images/app_icon.png");
+
+    application->launch();
+    GameLoop(*application, window, outerHost).run();
+}
+
+} // namespace
+
+int launch(std::vector<std::string> options, const std::filesystem::path& programFile, Host* outerHost) {
+    LaunchOptions chosen{.language = languageOfEnvironment()};
+    CLI::App commandLine("Vortanel, a tap-to-fight role-playing game.", "vortanel");
+    chosen.addTo(commandLine);
+    commandLine.add_flag_callback(
+        "--verbose", [] { engine::setVerbose(true); }, "Write the debug log to standard error");
+    commandLine.set_version_flag("--version", "Vortanel " + buildSettings().version);
+    try {
+        std::ranges::reverse(options); // The parser takes them from the back.
+        commandLine.parse(options);
+        play(chosen, findAssetFolder(programFile), outerHost);
+        return EXIT_SUCCESS;
+    } catch (const CLI::ParseError& error) {
+        return commandLine.exit(error);
+    } catch (const std::exception& error) {
+        engine::warn("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace vortanel::desktop
