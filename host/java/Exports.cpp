@@ -1,18 +1,14 @@
-// What a JVM finds in the shared library. The native methods belong to the host class, whose path is a
-// setting of the build; JNI_PREFIX is that path as JNI spells it.
+// What a JVM finds in the shared library, besides the plain functions of NativeCodeLauncher.h.
 
 #include "Classes/app/BuildSettings.h"
 #include "host/desktop/Launcher.h"
+#include "host/java/HostMethod.h"
 #include "host/java/JavaHost.h"
 #include "host/java/Strings.h"
 
 #include <dlfcn.h>
 
 #include <optional>
-
-#define JOIN(prefix, name) prefix##name
-#define EXPAND_AND_JOIN(prefix, name) JOIN(prefix, name)
-#define HOST_METHOD(name) EXPAND_AND_JOIN(JNI_PREFIX, name)
 
 namespace {
 

@@ -1,0 +1,126 @@
+#include "Classes/app/Keys.h"
+#include "engine/storage/Database.h"
+#include "engine/storage/Store.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/FileText.h"
+#include "tests/support/VirtualDesktop.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+namespace vortanel::test {
+namespace {
+
+using testing::HasSubstr;
+
+const std::string program = VORTANEL_BINARY_DIR "/vortanel";
+
+void expectRefusal(std::vector<std::string> command, const std::string& reason) {
+    Process game(std::move(command));
+    EXPECT_THAT(game.wait(), testing::AllOf(testing::Gt(0), testing::Lt(128)));
+    EXPECT_THAT(game.errors(), HasSubstr(reason));
+    EXPECT_EQ(std::ranges::count(game.errors(), '\n'), 1) << game.errors();
+}
+
+TEST(Launcher, AStartThatCannotWorkEndsWithOneClearLine) {
+    const engine::TemporaryFolder folder;
+    const auto withoutDisplay = [&](std::vector<std::string> command) {
+        command.insert(command.begin(), {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
+                                         "XDG_DATA_HOME=" + folder.path().string()});
+        return command;
+    };
+    expectRefusal(withoutDisplay({program, "--height", "799"}), "--height");
+    expectRefusal(withoutDisplay({program, "--lang", "fr"}), "--lang");
+    expectRefusal(withoutDisplay({program, "--cheat"}), "--cheat");
+    expectRefusal(withoutDisplay({program}), "cannot open a display");
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+
+    std::filesystem::copy_file(program, folder.path() / "alone");
+    expectRefusal(withoutDisplay({folder.path() / "alone"}), "no assets");
+}
+
+struct RealWindow : testing::Test {
+    /// Whether the title picture is on the screen, at half its size and centred, with black beside it.
+    bool showsSplash() const {
+        constexpr int left = (VirtualDesktop::width - 320) / 2;
+        const auto matches = [&](int x, int y) {
+            const engine::Pixel shown = desktop.pixelAt(left + x / 2, y / 2), painted = splash.at(x, y);
+            return std::abs(shown.red - painted.red) + std::abs(shown.green - painted.green) +
+                       std::abs(shown.blue - painted.blue) <
+                   24;
+        };
+        return matches(20, 20) && matches(230, 650) && matches(600, 580) && matches(320, 1000) &&
+               desktop.pixelAt(left - 2, 300) == engine::Pixel{0, 0, 0, 255};
+    }
+
+    /// A number as it is on the disk now, while the game may be running.
+    std::int64_t saved(std::string_view key) const {
+        try {
+            return std::get<std::int64_t>(
+                engine::readDatabase(desktop.saveFolder() / "save.db").at(std::string(key)));
+        } catch (const std::exception&) {
+            return 0;
+        }
+    }
+    bool isPlaying() const {
+        return eventually([this] { return saved(keys::maioHantei.name) == 1; });
+    }
+
+    VirtualDesktop desktop;
+    engine::Image splash = engine::Image::fromPng(readFile(VORTANEL_ASSET_DIR "/images/splash.png")).value();
+};
+
+TEST_F(RealWindow, AnInstalledGameShowsTheSplashAndEscapeEndsIt) {
+    const engine::TemporaryFolder prefix;
+    Process install({VORTANEL_CMAKE, "--install", VORTANEL_BINARY_DIR, "--prefix", prefix.path()});
+    ASSERT_EQ(install.wait(), 0) << install.errors();
+    EXPECT_TRUE(std::filesystem::exists(prefix.path() / "share/applications/vortanel.desktop"));
+
+    const auto start = std::time(nullptr);
+    Process game(desktop.inside({prefix.path() / "bin/vortanel"}));
+    EXPECT_TRUE(eventually([this] { return showsSplash(); }));
+    desktop.pressEscape();
+    EXPECT_EQ(game.wait(), 0);
+    EXPECT_EQ(game.errors(), "");
+    EXPECT_GE(saved(keys::saveTime.name), start);
+}
+
+TEST_F(RealWindow, AWiderWindowLetterboxesAndASecondCopyIsRefused) {
+    Process game(desktop.inside({program}));
+    ASSERT_TRUE(isPlaying());
+    ASSERT_TRUE(
+        desktop.control({"windowmove", "%1", "100", "0", "windowsize", "--sync", "%1", "600", "568"}));
+    EXPECT_TRUE(eventually([this] { return showsSplash(); }));
+    expectRefusal(desktop.inside({program}), "already running");
+    EXPECT_TRUE(game.isRunning());
+}
+
+TEST_F(RealWindow, ASignalIsAnOrderlyExit) {
+    for (const int number : {SIGTERM, SIGINT}) {
+        std::filesystem::remove_all(desktop.saveFolder());
+        Process game(desktop.inside({program}));
+        ASSERT_TRUE(isPlaying());
+        game.signal(number);
+        EXPECT_EQ(game.wait(), 0) << game.errors();
+        EXPECT_GT(saved(keys::saveTime.name), 0);
+    }
+}
+
+TEST_F(RealWindow, MinimisingIsTheBackgroundAndRestoringCreditsTheTime) {
+    {
+        engine::Store save(desktop.saveFolder());
+        save.set(keys::firstBoot, 1);
+        save.set(keys::saveTime, std::numeric_limits<std::int64_t>::max());
+    }
+    Process game(desktop.inside({program}));
+    ASSERT_TRUE(isPlaying());
+    ASSERT_TRUE(desktop.control({"windowunmap", "--sync", "%1"}));
+    ASSERT_TRUE(eventually([this] { return saved(keys::saveTime.name) <= std::time(nullptr) - 2; }));
+    EXPECT_EQ(saved(keys::skillCTime.name), 0);
+    ASSERT_TRUE(desktop.control({"windowmap", "--sync", "%1"}));
+    EXPECT_TRUE(eventually([this] { return saved(keys::skillCTime.name) >= 2; }));
+}
+
+} // namespace
+} // namespace vortanel::test

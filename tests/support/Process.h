@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/TemporaryFolder.h"
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vortanel::test {
+
+/// A child process whose output is collected. One that is still running at the end is terminated.
+class Process {
+public:
+    /// The command goes through env(1), so it may begin with "-u NAME" and "NAME=value" words.
+    explicit Process(std::vector<std::string> command, const std::string& input = "");
+    ~Process();
+
+    void signal(int number) const;
+    bool isRunning();
+    /// The exit status; 128 plus the signal that ended it; or -1 when it will not end.
+    int wait();
+
+    std::string output() const;
+    std::string errors() const;
+
+private:
+    engine::TemporaryFolder folder_;
+    pid_t id_ = 0;
+    std::optional<int> status_;
+};
+
+} // namespace vortanel::test

@@ -1,0 +1,53 @@
+#include "tests/support/VirtualDesktop.h"
+
+#include "tests/support/Eventually.h"
+#include "tests/support/FileText.h"
+
+#include <fmt/format.h>
+
+#include <arpa/inet.h>
+
+#include <cstring>
+
+namespace vortanel::test {
+
+VirtualDesktop::VirtualDesktop()
+    : server_({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", fmt::format("{}x{}x24", width, height),
+               "-fbdir", home_.path()}) {
+    if (!eventually([this] { return server_.output().ends_with('\n'); }))
+        throw std::runtime_error("Xvfb did not start: " + server_.errors());
+    display_ = fmt::format(":{}", std::stoi(server_.output()));
+}
+
+std::vector<std::string> VirtualDesktop::inside(std::vector<std::string> command) const {
+    command.insert(command.begin(),
+                   {"-u", "XDG_DATA_HOME", "-u", "XDG_CONFIG_HOME", "HOME=" + home_.path().string(),
+                    "DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
+    return command;
+}
+
+bool VirtualDesktop::control(const std::vector<std::string>& commands) const {
+    std::vector<std::string> command{"xdotool", "search", "--class", "."};
+    if (!eventually([&] { return Process(inside(command)).wait() == 0; }))
+        return false;
+    command.insert(command.end(), commands.begin(), commands.end());
+    return Process(inside(command)).wait() == 0;
+}
+
+engine::Pixel VirtualDesktop::pixelAt(int x, int y) const {
+    // The server's frame buffer is an XWD file: a header, a colour map, then rows of blue, green, red,
+    // unused.
+    const std::string dump = readFile(home_.path() / "Xvfb_screen0");
+    const auto field = [&](std::size_t index) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, &dump.at(4 * index), sizeof value);
+        return ntohl(value);
+    };
+    const std::size_t headerSize = field(0), rowSize = field(12), colors = field(19);
+    const auto byte = [&](int channel) {
+        return static_cast<std::uint8_t>(dump.at(headerSize + 12 * colors + y * rowSize + 4 * x + channel));
+    };
+    return {byte(2), byte(1), byte(0), 255};
+}
+
+} // namespace vortanel::test
