@@ -1,0 +1,110 @@
+#include "Classes/story/EpisodeScene.h"
+
+#include "Classes/app/Keys.h"
+#include "Classes/common/Effect.h"
+#include "Classes/common/Iris.h"
+#include "Classes/common/Volume.h"
+#include "Classes/game/GameScene.h"
+#include "engine/core/Assets.h"
+
+namespace vortanel {
+namespace {
+
+constexpr int shieldZ = 99999;
+
+void preloadAssets() {
+    for (const char* picture : {"brave_effect01.png", "brave_crt_effect.png", "effect_circle.png",
+                                "dark_effect01_moto.png", "dark_effect01.png"})
+        engine::assets().preload(picture);
+    for (const char* sound :
+         {"bgm_main.mp3",      "bgm_boss.mp3",      "bgmCdc.mp3",          "bgmIsaac.mp3",
+          "bgmForest.mp3",     "bgmGranpaDie.mp3",  "bgm_rain.mp3",        "bgm_end.mp3",
+          "bgmEnd.mp3",        "se_kettei.mp3",     "se_braveCRT.mp3",     "se_cansel.mp3",
+          "se_talk.mp3",       "se_limeSend.mp3",   "se_notification.mp3", "se_dead01.mp3",
+          "se_dead02.mp3",     "seGogogo.mp3",      "seBossDead.mp3",      "se_party09.mp3",
+          "se_party06_1.mp3",  "se_weak.mp3",       "se_kaminari.mp3",     "seMove.mp3",
+          "se_levelup.wav",    "se_fighterFly.mp3", "se_explosion01.mp3",  "se_explosion02.mp3",
+          "se_explosion03.mp3"})
+        audio().preloadEffect(sound);
+}
+
+} // namespace
+
+Ref<EpisodeScene> EpisodeScene::create() {
+    auto scene = std::make_shared<EpisodeScene>();
+    scene->init();
+    return scene;
+}
+
+void EpisodeScene::init() {
+    director().setTimeScale(1);
+    store().set(keys::episodePlay, 1);
+    episodeNo = store().get(keys::episodeNo);
+    storyNo = store().get(keys::story);
+    script_ = findScript(episodeNo, storyNo);
+
+    preloadAssets();
+    applySavedVolumes(storyMusicVolumes);
+    bgmVolume = audio().musicVolume();
+    if (script_ && !script_->music.empty())
+        audio().playMusic(script_->music);
+
+    tapShieldMenu = add(createTapShield(), parked(), shieldZ);
+    stageBg = add(Sprite::create("stage_01.png"), {}, 1);
+    stageBg->setPosition(stageRest());
+    blackCoverImg = showPicture(*this, "cm_black.png", {.at = center(), .z = 2, .scale = 1.5f});
+    addCrowd(script_ ? script_->crowd : finalCrowd);
+    const auto grain = createScreenTexture();
+    stageBg->add(grain, {stageBg->width() / 2, stageBg->height() - grain->height() / 2}, 999999);
+
+    after(2, [this] { onEpisodeStart(); });
+}
+
+void EpisodeScene::addCrowd(const ZombieKinds& kinds) {
+    monsBaseLayer = stageBg->add(Layer::create(stageBg->size()), {}, 1);
+    std::array<std::string, crowdSize> names;
+    for (auto& name : names)
+        name = rollZombie(kinds) + "/stance";
+
+    int z = 0;
+    for (const int member : crowdBackToFront) {
+        monsLayer[member] = monsBaseLayer->add(Layer::create({}), crowdPlaces[member].home(), ++z);
+        const auto player = monsLayer[member]->add(AnimationPlayer::create(kinds.set), {}, 1);
+        player->setStep(crowdPlaces[member].step);
+        player->playForever(names[member]);
+    }
+    for (int member = 0; member < crowdSize; ++member)
+        onMonsAnimation(member);
+}
+
+void EpisodeScene::onMonsAnimation(int member) {
+    drift(*monsLayer[member], crowdPlaces[member].home(), member);
+    after(1, [this, member] {
+        if (!isLeaving)
+            onMonsAnimation(member);
+    });
+}
+
+void EpisodeScene::onGameView() {
+    if (std::exchange(isLeaving, true))
+        return;
+    store().set(keys::episodePlay, 0);
+    onBgmFadeout();
+    add(createTapShield(), center(), shieldZ);
+    closeIris(*this, 999999);
+    timeline().at(irisClosingSeconds, [this] { addBlackCover(*this); }).at(3, [this] {
+        cancelAll(); // Steps that are still armed would find the stage gone.
+        removeChildren();
+        director().replaceScene(GameScene::createScene);
+    });
+}
+
+void EpisodeScene::onEventSkip() {
+    playSound(sounds::cancel);
+    store().set(keys::episodeNo, 100);
+    showPicture(*this, "cm_black.png", {.at = designSize.center(), .opacity = 0}, {act::fadeTo(4, 255)});
+    add(Menu::create("tapShield.png"), designSize.center(), shieldZ);
+    after(5, [] { director().replaceScene(GameScene::createScene, 1); });
+}
+
+} // namespace vortanel

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Classes/common/Layout.h"
+#include "Classes/common/Zombies.h"
+#include "Classes/story/StoryStep.h"
+
+#include <span>
+
+namespace vortanel {
+
+using Steps = std::span<const StoryStep>;
+
+/// The conversation by text message with which most episodes begin.
+struct Chat {
+    /// What the alert before it says, and the name in its header.
+    LocalizedText alert{}, partner{};
+    /// The height of the scrolling list. It does not grow, so the messages have to fit it.
+    float contentHeight = 0;
+    Steps steps;
+    /// Takes over from the script's music when the chat is closed.
+    std::string_view musicAfter;
+};
+
+/// What tells one final route's ending from another's.
+struct EndCard {
+    std::string_view title, message;
+    LocalizedText shareText, restartHeader;
+    /// Whether the top of the screen goes on fast-forwarding once the card is complete.
+    bool shieldLingers = false;
+};
+
+/// Where the zombies wait out of sight, and where they stop when they have come close.
+inline constexpr engine::Vec2 crowdOffStage = units(19, 11.4f), crowdNearby = units(4, 2.4f);
+
+/// The crowd that is behind the last scenes, unseen.
+inline constexpr ZombieKinds finalCrowd = townsfolk(5, 5);
+
+/// One episode or final route: its stage, and its steps in the order they are played.
+struct Script {
+    std::string_view stagePicture, music;
+    ZombieKinds crowd = finalCrowd;
+    engine::Vec2 crowdOffset;
+    /// Adds whatever else is on the stage from the start.
+    Staging dress = nullptr;
+    Steps prologue;
+    Chat chat;
+    /// The balloon scene, beginning with its opening.
+    Steps scene;
+    const EndCard* endCard = nullptr;
+};
+
+/// The index of the episode that has a route for each story.
+inline constexpr int finalEpisodeNo = 13;
+
+/// Null when there is no such episode, or the final one has no route for the story.
+const Script* findScript(int episodeNo, int storyNo);
+
+} // namespace vortanel
