@@ -1,0 +1,87 @@
+#include "tests/story/Reader.h"
+
+#include <gmock/gmock.h>
+
+namespace vortanel {
+namespace {
+
+using engine::Language;
+
+constexpr int scriptCount = 16;
+
+/// The scripts in order: thirteen episodes, then the three routes of the final one.
+int episodeOf(int script) {
+    return std::min(script, finalEpisodeNo);
+}
+
+int storyOf(int script) {
+    return script - episodeOf(script);
+}
+
+/// The last row must clear the foot of the list and be in view.
+void expectLastMessageReadable(Reader& reader, const Script& script) {
+    reader.wait(0.2);
+    EXPECT_LE(reader.story().limeRowOffset + 8, script.chat.contentHeight);
+    const auto last = reader.find(Localize::localize(script.chat.steps.back().text));
+    ASSERT_TRUE(last);
+    EXPECT_GT(last->center.y - last->size.height / 2, 3.9f * u);
+}
+
+/// It fits above the blinking mark, breaks only where it was told to, and has its speaker's portrait alone.
+void expectLineWellShown(Reader& reader, const StoryStep& step) {
+    reader.wait(0.15);
+    const std::string text = Localize::localize(step.text);
+    const auto nodes = reader.nodes();
+    const auto line = std::ranges::find(nodes, text, &NodeInfo::name);
+    ASSERT_NE(line, nodes.end());
+    const int lines = static_cast<const Label&>(*line->node).lineCount();
+    EXPECT_LE(lines, 3) << text;
+    EXPECT_EQ(lines, std::ranges::count(text, '\n') + 1) << text;
+
+    for (const NodeInfo& node : nodes) {
+        if (!node.name.starts_with("epsode_chara_"))
+            continue;
+        const bool inView = std::abs(node.center.x - 320) < 319 + node.size.width / 2;
+        EXPECT_EQ(inView, step.speaker->portrait && node.name == step.speaker->portrait) << node.name;
+    }
+    if (step.speaker->portrait) {
+        EXPECT_TRUE(reader.find(Localize::localize(step.speaker->name)));
+    }
+}
+
+class Scripts : public testing::TestWithParam<std::tuple<int, Language>> {};
+
+TEST_P(Scripts, PlayByTapsFromTheFirstStepToTheMainScene) {
+    const auto [number, language] = GetParam();
+    const Script& script = *findScript(episodeOf(number), storyOf(number));
+    Reader reader({.language = language, .height = language == Language::English ? 853 : 1136});
+    reader.open(episodeOf(number), storyOf(number));
+    EXPECT_EQ(reader.get(keys::episodePlay), 1);
+
+    for (const Steps steps : {script.prologue, script.chat.steps, script.scene}) {
+        for (const StoryStep& step : steps) {
+            SCOPED_TRACE(step.id);
+            reader.readTo(step.id);
+            if (step.kind == StoryStepKind::LimeLast)
+                expectLastMessageReadable(reader, script);
+            if (step.speaker)
+                expectLineWellShown(reader, step);
+        }
+    }
+    EXPECT_FALSE(reader.find(Reader::skip));
+    reader.readUntil([&] { return reader.get(keys::episodePlay) == 0; });
+    EXPECT_THAT(reader.missing(), testing::IsEmpty());
+    reader.readToMainScene();
+
+    EXPECT_EQ(reader.sceneName(), "GameScene");
+    EXPECT_EQ(reader.get(number < 15 ? keys::episodeCheck[number] : keys::episodeCheckFinalEnding), 1);
+    EXPECT_EQ(reader.get(keys::story), script.endCard ? std::min(storyOf(number) + 1, 2) : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, Scripts,
+                         testing::Combine(testing::Range(0, scriptCount),
+                                          testing::Values(Language::Chinese, Language::English,
+                                                          Language::Japanese)));
+
+} // namespace
+} // namespace vortanel
