@@ -39,7 +39,9 @@ Mixer::~Mixer() {
 Mix_Chunk* Mixer::loadEffect(const std::filesystem::path& file) {
     const auto [entry, isNew] = effects_.try_emplace(file.native());
     if (isNew) {
-        entry->second.reset(Mix_LoadWAV(file.c_str()));
+        // The stream stays ours, since the mixer forgets to close that of a damaged file.
+        const std::unique_ptr<SDL_RWops, Releaser<SDL_RWclose>> stream(SDL_RWFromFile(file.c_str(), "rb"));
+        entry->second.reset(Mix_LoadWAV_RW(stream.get(), SDL_FALSE));
         if (!entry->second)
             report(EventKind::Missing, file.filename().native());
     }

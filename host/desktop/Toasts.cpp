@@ -22,7 +22,7 @@ void Toasts::showFirst() {
 
     const Size box{screen.width, label->height() + 2 * margin};
     const Vec2 away{0, screen.height}, shown{0, screen.height - box.height};
-    const auto band = overlay_.place(overlay_, ColorLayer::create({43, 24, 64}, box, 245), away, overVideo);
+    const auto band = overlay_.place(overlay_, ColorLayer::create({43, 24, 64}, box), away, overVideo);
     band->add(ColorLayer::create({255, 201, 60}, {box.width, 3}));
     band->add(label, box.center());
     const auto showNext = [this] {

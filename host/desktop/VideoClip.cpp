@@ -31,14 +31,14 @@ void addFight(Overlay& overlay, Node& clip) {
     const Size screen = overlay.size();
     const auto field = overlay.place(clip, Sprite::create("stage_01.png"), screen.center());
     field->setAnchor({0.5f, 0.68f});
-    field->setScale(1.5f);
-    field->run({act::scaleTo(titleTime, 1.7f)});
+    field->setScale(1.3f);
+    field->run({act::scaleTo(titleTime, 1.45f)});
 
     const auto band =
-        clip.add(ColorLayer::create(plum, {screen.width, 110}, 215), {0, screen.height * 0.12f});
+        clip.add(ColorLayer::create(plum, {screen.width, 110}, 215), {0, screen.height * 0.08f});
     const auto pitch = band->add(Label::create("", {.font = fonts::bold, .size = 46}), band->size().center());
     int depth = std::size(victims);
-    const auto hero = overlay.place(*field, AnimationPlayer::create("brave"), {165, 750}, depth);
+    const auto hero = overlay.place(*field, AnimationPlayer::create("brave"), {150, 730}, depth);
     hero->playForever("brave_stance/stance");
 
     for (const Victim& victim : victims) {
@@ -47,7 +47,7 @@ void addFight(Overlay& overlay, Node& clip) {
         zombie->playForever(fmt::format("{}/stance", victim.kind));
         const auto leap = [=] {
             pitch->setText(Localize::localize(victim.pitch));
-            hero->run({act::wait(0.3f), act::moveTo(0.2f, victim.position - Vec2{62, 18}, ease::out(2))});
+            hero->run({act::wait(0.3f), act::moveTo(0.2f, victim.position - Vec2{92, 30}, ease::out(2))});
         };
         const auto swing = [=] { hero->playOnce("brave_attack01/atk"); };
         const auto fall = [=] {
@@ -63,6 +63,8 @@ void addFight(Overlay& overlay, Node& clip) {
 
 void addTitle(Overlay& overlay, Node& clip) {
     const auto title = overlay.place(clip, Sprite::create("splash.png"), overlay.size().center());
+    title->setAnchor(
+        {0.5f, 0.5f + (1 - overlay.height() / title->height()) / 4}); // Keeps the logo clear of the bar.
     title->setOpacity(0);
     title->setScale(1.3f);
     title->run({act::wait(titleTime), act::fadeTo(0.25f, 255)});
