@@ -44,14 +44,12 @@ struct RealWindow : testing::Test {
     /// Whether the title picture is on the screen, at half its size and centred, with black beside it.
     bool showsSplash() const {
         constexpr int left = (VirtualDesktop::width - 320) / 2;
-        const auto matches = [&](int x, int y) {
-            const engine::Pixel shown = desktop.pixelAt(left + x / 2, y / 2), painted = splash.at(x, y);
-            return std::abs(shown.red - painted.red) + std::abs(shown.green - painted.green) +
-                       std::abs(shown.blue - painted.blue) <
-                   24;
-        };
-        return matches(20, 20) && matches(230, 650) && matches(600, 580) && matches(320, 1000) &&
-               desktop.pixelAt(left - 2, 300) == engine::Pixel{0, 0, 0, 255};
+        const engine::Image screen = desktop.screenshot();
+        int difference = 0;
+        for (int y = 0; y < 568; ++y)
+            for (int x = 0; x < 320; ++x)
+                difference += std::abs(screen.at(left + x, y).red - splash.at(2 * x, 2 * y).red);
+        return difference < 8 * 320 * 568 && screen.at(left - 2, 300) == engine::Pixel{0, 0, 0, 255};
     }
 
     /// A number as it is on the disk now, while the game may be running.

@@ -34,7 +34,7 @@ bool VirtualDesktop::control(const std::vector<std::string>& commands) const {
     return Process(inside(command)).wait() == 0;
 }
 
-engine::Pixel VirtualDesktop::pixelAt(int x, int y) const {
+engine::Image VirtualDesktop::screenshot() const {
     // The server's frame buffer is an XWD file: a header, a colour map, then rows of blue, green, red,
     // unused.
     const std::string dump = readFile(home_.path() / "Xvfb_screen0");
@@ -43,11 +43,16 @@ engine::Pixel VirtualDesktop::pixelAt(int x, int y) const {
         std::memcpy(&value, &dump.at(4 * index), sizeof value);
         return ntohl(value);
     };
-    const std::size_t headerSize = field(0), rowSize = field(12), colors = field(19);
-    const auto byte = [&](int channel) {
-        return static_cast<std::uint8_t>(dump.at(headerSize + 12 * colors + y * rowSize + 4 * x + channel));
-    };
-    return {byte(2), byte(1), byte(0), 255};
+    const std::size_t headerSize = field(0), colors = field(19);
+    std::size_t offset = headerSize + 12 * colors;
+    const auto next = [&] { return static_cast<std::uint8_t>(dump.at(offset++)); };
+    engine::Image image{width, height};
+    for (engine::Pixel& pixel : image.pixels) {
+        const std::uint8_t blue = next(), green = next(), red = next();
+        pixel = {red, green, blue, 255};
+        next();
+    }
+    return image;
 }
 
 } // namespace vortanel::test

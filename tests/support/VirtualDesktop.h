@@ -24,8 +24,7 @@ public:
         return control({"windowfocus", "--sync", "%1", "key", "--window", "0", "Escape"});
     }
 
-    /// The colour on the screen at a pixel counted from the top left.
-    engine::Pixel pixelAt(int x, int y) const;
+    engine::Image screenshot() const;
 
 private:
     engine::TemporaryFolder home_;
