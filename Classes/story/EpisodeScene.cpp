@@ -77,6 +77,11 @@ void EpisodeScene::addCrowd(const ZombieKinds& kinds) {
         onMonsAnimation(member);
 }
 
+void EpisodeScene::placeCrowd(Vec2 offset) {
+    monsBaseLayer->setPosition(offset);
+    monsBaseLayer->setVisible(offset != crowdOffStage);
+}
+
 void EpisodeScene::onMonsAnimation(int member) {
     drift(*monsLayer[member], crowdPlaces[member].home(), member);
     after(1, [this, member] {

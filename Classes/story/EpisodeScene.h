@@ -47,6 +47,8 @@ public:
     void onL2RCharaAppear();
     void onR2LCharaAppear();
 
+    /// Off stage the zombies are hidden as well, since the nearest would reach into the screen.
+    void placeCrowd(Vec2 offset);
     /// The title card.
     void onLineAnimation(std::string_view linePlaceText, std::string_view lineSubText);
     void onBgmFadeout();

@@ -9,7 +9,7 @@ void EpisodeScene::onEpisodeStart() {
         return onGameView();
 
     stageBg->setPicture(script_->stagePicture);
-    monsBaseLayer->setPosition(script_->crowdOffset);
+    placeCrowd(script_->crowdOffset);
     if (script_->dress)
         script_->dress(*this);
 

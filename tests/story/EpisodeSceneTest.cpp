@@ -144,6 +144,23 @@ TEST(EpisodeScene, TheDoctorsMusicGivesWayToTheHerosAtTheSavedVolume) {
     EXPECT_FLOAT_EQ(audio().musicVolume(), 0.3f);
 }
 
+TEST(EpisodeScene, TheCrowdIsUnseenUntilItIsSentIn) {
+    for (const auto& [episodeNo, before, during] :
+         {std::tuple{2, "onEpisode03_4", "onEpisode03_6"}, {10, "onEpisode11_6", "onEpisode11_8"}}) {
+        Reader reader;
+        const auto zombiesShown = [&] {
+            return std::ranges::count_if(reader.nodes(), [](const NodeInfo& node) {
+                return node.name.starts_with("zombie") && node.opacity > 0;
+            });
+        };
+        reader.open(episodeNo);
+        reader.readTo(before);
+        EXPECT_EQ(zombiesShown(), 0);
+        reader.readTo(during);
+        EXPECT_EQ(zombiesShown(), crowdSize);
+    }
+}
+
 TEST(Balloon, RevealsItsLettersAtThePaceOfTheLanguage) {
     // The line is twelve dots, and in Japanese a full stop as well; every other letter blips.
     for (const auto& [language, blips, lastBlip] : {std::tuple{engine::Language::English, 6, 0.075},

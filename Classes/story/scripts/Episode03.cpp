@@ -72,7 +72,7 @@ constexpr StoryStep messages[]{
         "Did Your Excellency just say \"who\"?",
         "いま「誰？」と仰いましたか？"),
     message("onLime03_18", chat::president,
-        "你有意见？",
+        "你有意见吗。",
         "Is there a problem.",
         "何か問題でも？"),
     message("onLime03_19", chat::hero,

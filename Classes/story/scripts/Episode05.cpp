@@ -190,7 +190,7 @@ constexpr StoryStep messages[]{
         "Then I shall call upon this president myself, in the good cape!",
         "よし！わしが直々に大統領を問いただしてやろう！"),
     message("onLime05_38", chat::hero,
-        "不行！他生起气来连标点都加上了，特吓人",
+        "不行！他生起气来连句号都加上了，特吓人",
         "NO. when he's mad he uses capital letters. it's terrifying",
         "ダメ！あの人怒ると敬語になるんだよ。超怖いから"),
     message("onLime05_39", chat::hero,
@@ -234,9 +234,9 @@ constexpr StoryStep messages[]{
         "............",
         "…………"),
     message("onLime05_49", chat::grandpa,
-        "过年回家来吧。爷爷给你包饺子。",
+        "过年回家来吧。\n爷爷给你包饺子。",
         "Come home for New Year. I shall make the pie you like.",
-        "正月には帰っておいで。餅をついて待っとる。").last(),
+        "正月には帰っておいで。\n餅をついて待っとる。").last(),
 };
 
 constexpr StoryStep lines[]{

@@ -85,7 +85,7 @@ constexpr StoryStep lines[]{
         "…………"),
     say("onEpisode06_5", cast::hero,
         "不行，光是想想腿就软了。\n那个人连发个笑脸都像恐吓信。",
-        "I feel sick. I can't. I only said it to a parking lot\nand I already want to send him a fruit basket.",
+        "I feel sick. I can't. I only said it to a food court\nand I already want to send him a fruit basket.",
         "無理だ、想像しただけで膝が笑ってる。\nあの人、笑顔の顔文字すら怖いんだよ。"),
     say("onEpisode06_6", cast::hero,
         "要不还是让爷爷替我去问？\n……不行，我刚说过人家丢人。",

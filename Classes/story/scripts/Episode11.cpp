@@ -18,7 +18,7 @@ void dressWashington(EpisodeScene& scene) {
     scene.onLeftCharaDesappear();
     scene.bravePlayer->playForever(pose::walk);
     scene.bravePlayer->setPosition(heroEntrance);
-    scene.monsBaseLayer->setPosition(crowdNearby);
+    scene.placeCrowd(crowdNearby);
     scene.stageBg->setPicture("stage_11.png");
     scene.garekiImg->setOpacity(0);
     scene.stageBg->add(ParticleSystem::create("particle_bgFire.plist"), {scene.winWidth / 2, 4 * u}, 130);

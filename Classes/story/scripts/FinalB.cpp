@@ -283,7 +283,7 @@ constexpr StoryStep lines[]{
         "な、なんだこの魔力……大地が震えてる！\nこれが、じいちゃん！？").handOver(),
     say("onEpisodeFinalB_41", cast::grandpa,
         "此乃老夫独创，本是用来浇菜园的！\n天候大魔法——“普天同霖”！！",
-        "Mine own invention! I use it on the tomatoes!\nGreat weather magic... ONE HUNDRED PERCENT CHANCE!!",
+        "Mine own weather magic! I use it on the tomatoes!\nBehold... ONE HUNDRED PERCENT CHANCE OF RAIN!!",
         "わしの自作じゃ！元は畑の水やり用よ！\n天候大魔法――「全国的ニ雨」！！")
         .exit().pause(1.0f),
     timed("onEpisodeFinalB_42", stormBreaks, 8.5f).thenEnter(cast::president),

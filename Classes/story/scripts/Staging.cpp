@@ -71,7 +71,7 @@ void groanBurst(EpisodeScene& scene, float delay) {
 }
 
 void crowdClosesIn(EpisodeScene& scene) {
-    scene.monsBaseLayer->setPosition(units(18, 10.8f));
+    scene.placeCrowd(units(18, 10.8f));
     scene.monsBaseLayer->run({act::moveTo(18, crowdNearby)});
 }
 
