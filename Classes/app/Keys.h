@@ -116,6 +116,8 @@ inline constexpr IntKey skillBTime{"UD_SKILL_B_TIME", 0, 0, 1800};
 inline constexpr IntKey skillCTime{"UD_SKILL_C_TIME", 0, 0, 360};
 /// Seconds away that have not yet been offered as gold.
 inline constexpr IntKey chargedCoinTime{"UD_CHARGED_COIN_TIME", 0, 0, 3600};
+/// Seconds that the offline-gold button is offering.
+inline constexpr IntKey chargedCoinWaiting{"UD_CHARGED_COIN_WAITING", 0, 0, 3600};
 /// 1 while the offline-gold button waits to be pressed.
 inline constexpr IntKey chargedCoinUketorihantei{"UD_CHARGED_COIN_UKETORIHANTEI"};
 

@@ -16,8 +16,8 @@ Ref<ModalWindow> ModalWindow::open(Node& scene, const Look& look) {
     auto window = scene.add(std::make_shared<ModalWindow>(), screen.center(), look.z);
     window->ignoreTimeScale();
     window->add(createTapShield());
-    window->add(ColorLayer::create(engine::black, {2 * screen.width, 2 * screen.height}, look.dimOpacity),
-                {-screen.width, -screen.height});
+    window->dim_ = window->add(ColorLayer::create(engine::black, {}, look.dimOpacity));
+    window->setDimSize({2 * screen.width, 2 * screen.height});
     window->frame_ = window->add(Sprite::create(look.picture));
     window->frame_->ignoreTimeScale();
     if (look.popSeconds > 0) {
@@ -51,6 +51,11 @@ Ref<Button> ModalWindow::addButton(ButtonLook look, Vec2 position, std::string_v
             action();
     });
     return button;
+}
+
+void ModalWindow::setDimSize(Size dimmed) {
+    dim_->setSize(dimmed);
+    dim_->setPosition(dimmed.center() * -1);
 }
 
 void ModalWindow::onRemoved() {

@@ -25,7 +25,7 @@ inline constexpr std::string_view confirm = "se_kettei.mp3", cancel = "se_cansel
 /// of the screen. It keeps real time, so it opens and closes even while the game is stopped.
 class ModalWindow : public Layer {
 public:
-    static constexpr int messageZ = 999999;
+    static constexpr int messageZ = 999999, popupZ = 9999;
 
     struct Look {
         std::string_view picture;
@@ -51,6 +51,8 @@ public:
     /// A button that plays its sound, if it has one, closes this window and then acts.
     Ref<Button> addButton(ButtonLook look, Vec2 position, std::string_view sound,
                           std::function<void()> action = {});
+    /// The dimming is twice the screen's size unless told otherwise.
+    void setDimSize(Size dimmed);
     /// Runs when the window goes, by whatever means.
     void setCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
 
@@ -58,6 +60,7 @@ protected:
     void onRemoved() override;
 
 private:
+    Ref<Node> dim_;
     Ref<Sprite> frame_;
     std::function<void()> closeHandler_;
 };

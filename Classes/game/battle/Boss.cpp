@@ -1,0 +1,231 @@
+#include "Classes/common/Banner.h"
+#include "Classes/common/Effect.h"
+#include "Classes/game/GameScene.h"
+#include "Classes/game/Stages.h"
+
+namespace vortanel {
+namespace {
+
+constexpr float rumbleGap = 0.24f;
+
+void flashRed(Node& stage, Size screen) {
+    engine::Actions flashes;
+    for (int flash = 0; flash < 3; ++flash)
+        flashes.insert(flashes.end(), {act::fadeTo(0.15f, 180), act::fadeTo(0.15f, 0)});
+    flashes.push_back(act::removeSelf());
+    stage.add(ColorLayer::create({204, 0, 0}, {2 * screen.width, 2 * screen.height}, 0), {}, 99990)
+        ->run(flashes);
+}
+
+/// Over the head of most bosses; lower on the squat ones, and under the feet of the one too tall for the
+/// screen.
+float meterHeight(int stage, float bossTop) {
+    switch (stage) {
+    case 32:
+        return bossTop - 3 * u;
+    case 37:
+        return bossTop - 5.5f * u;
+    case 69:
+        return 0;
+    default:
+        return bossTop + u;
+    }
+}
+
+float deathBurstScale(int stage) {
+    return stage == 38 || stage == 54 ? 1.1f : stage == 69 ? 1.2f : stage == lastStage ? 1.4f : 1;
+}
+
+} // namespace
+
+void GameScene::addBossTimer() {
+    bossTimePanel = add(Sprite::create("bossTimeBase.png"), {winWidth / 2, winHeight + 2 * u}, 87);
+    const Vec2 middle = bossTimePanel->size().center();
+    bossTimeMeter = bossTimePanel->add(engine::Gauge::create("bossTimeBaseMeter.png"), middle);
+    bossTimePanel->add(Sprite::create("bossTimeBaseUe.png"), middle);
+    bossTimeLabel =
+        bossTimePanel->add(Label::create(fmt::format("{:.0f}", bossTimeLeft), {fonts::regular, 30}), middle);
+}
+
+void GameScene::onMonsBossSet() {
+    const bool isHades = store().get(keys::stage) == lastStage;
+    if (!isHades) {
+        playSound("seBossAlert.mp3");
+        changeMusic();
+        flashRed(*StageBg, size());
+    }
+    showBanner(*StageBg, {isHades ? "FINAL BATTLE" : "BOSS BATTLE",
+                          "You must kill Boss zombie within the time limit!!"});
+    buildBoss(bossHpScale);
+    after(1, call(&GameScene::bringBossIn), tag::fight);
+}
+
+void GameScene::buildBoss(float hpFactor) {
+    const int stage = store().get(keys::stage);
+    const Size box{bossScale * bossWidth, bossScale * bossHeight};
+    const Vec2 corner = Vec2{winWidth / 2, designSize.height * 2 / 3} +
+                        (stage == lastStage ? units(2, 2.9f) : units(3, 3.5f));
+    bossLayer = StageBg->add(Layer::create(box), corner, 6);
+    bossPlayer = bossLayer->add(AnimationPlayer::create(bossSet), box.center(), 1);
+    bossPlayer->setScale(bossScale);
+    bossPlayer->playForever(bossAnimName + "/stance");
+
+    const Vec2 meter{box.width / 2, meterHeight(stage, box.height)};
+    bossHpBarBase = bossLayer->add(Sprite::create("zombieBoss_hpMaterBase.png"), meter, 2);
+    bossHpBar = Sprite::create("zombieBoss_hpMater.png");
+    bossLayer->add(bossHpBar, meter - Vec2{bossHpBar->width() / 2, 0}, 3)->setAnchor(anchor::left);
+    setBossAlpha(0);
+
+    bossHp = bossHpMax *= hpFactor;
+    const Vec2 hitPoint = corner + (stage == 32 ? units(3, 6) : units(4, 5));
+    bossPosX = hitPoint.x, bossPosY = hitPoint.y;
+}
+
+void GameScene::setBossAlpha(int alpha) {
+    bossPlayer->setOpacity(alpha);
+    HpBar{bossHpBarBase, bossHpBar}.setOpacity(alpha);
+}
+
+void GameScene::bringBossIn() {
+    showEscapeButton(true);
+    resetBossTimer();
+    bossTimePanel->run({act::moveTo(0.8f, {winWidth / 2, winHeight + 2 * u}),
+                        act::moveTo(0.55f, {winWidth / 2, winHeight - 4 * u}, ease::out(5))});
+    monsterAlpha = 0;
+    playSound("seBossDead.mp3");
+    onMonsterBossFadeIn();
+    bossPlayer->setScale(0.01f);
+    bossPlayer->run({act::scaleTo(0.3f, bossScale, ease::elasticOut(0.35f))});
+    engine::log("ボス出現");
+}
+
+void GameScene::onMonsterBossFadeIn() {
+    monsterAlpha = std::min(monsterAlpha + 35, 255);
+    setBossAlpha(monsterAlpha);
+    if (monsterAlpha < 255)
+        after(0.05f, call(&GameScene::onMonsterBossFadeIn), tag::fight);
+    else
+        after(0.75f, call(&GameScene::startBossFight), tag::fight);
+}
+
+void GameScene::startBossFight() {
+    MState = MonsterState::Active;
+    schedule(&GameScene::onBossTimeHerasu, 0.1f, tag::bossTimer);
+}
+
+void GameScene::resetBossTimer() {
+    bossTimeLeft = bossTimeMax = bossSeconds(store().get(keys::stage));
+    showBossTime();
+}
+
+void GameScene::showBossTime() {
+    bossTimeMeter->setPercent((bossTimeMax - bossTimeLeft) / bossTimeMax * 100);
+    bossTimeLabel->setText(fmt::format("{:.0f}", bossTimeLeft));
+}
+
+void GameScene::onBossTimeHerasu(float) {
+    bossTimeLeft = static_cast<float>(std::max(bossTimeLeft - 0.1, 0.0));
+    showBossTime();
+    if (bossTimeLeft > 0 || !isGateOpen())
+        return;
+    if (store().get(keys::stage) != lastStage)
+        return timeOut();
+
+    // Hades does not flee: he heals.
+    showParticles(*StageBg, "bossDead_pa.plist", bossPos() + units(0, 1.6f), bossLayer->z() + 1, 1.38f);
+    playSound("se_cure.mp3");
+    resetBossTimer();
+    bossHp = bossHpMax;
+    onDamageBossHerasu();
+}
+
+void GameScene::onDamageBossHerasu() {
+    if (!isGateOpen())
+        return;
+    bossHpBar->setScale({static_cast<float>(bossHp / bossHpMax), 1});
+    if (bossHp > 0)
+        return;
+    leaveFight();
+    holds.take(Hold::Transition);
+    cancel(tag::feverCountdown);
+    EscapeBtnMenu->setPosition({winWidth / 2, -30 * u});
+    bossHp = 0;
+    store().set(keys::monsterBossHp, 0);
+    bossPlayer->stop();
+    HpBar{bossHpBarBase, bossHpBar}.setOpacity(0);
+    playBossDeath();
+}
+
+void GameScene::playBossDeath() {
+    const auto collapse = [this] {
+        bossPlayer->playOnce(bossAnimName + "/dead");
+        playSound("seGogogo.mp3");
+        playSound("seBossDead.mp3");
+        onScreenShake();
+        for (int shakes = 1; shakes <= 8; ++shakes)
+            after(rumbleGap * static_cast<float>(shakes), call(&GameScene::onScreenShake), tag::fight);
+    };
+    const bool hasSecondForm = store().get(keys::stage) == lastStage && store().get(keys::stageMonster) == 1;
+    if (!hasSecondForm) {
+        onBgmFadeout();
+        timeline(tag::fight).at(1.5f, collapse).at(3.45f, call(&GameScene::onBossDeathReward));
+        return;
+    }
+    collapse();
+    timeline(tag::fight)
+        .at(1.44f,
+            [this] {
+                showPicture(*this, "effect_circle2.png",
+                            {.at = {23.5f * u, winHeight - 236}, .z = 999999, .scale = 0.1f},
+                            {act::scaleTo(0.5f, 14, ease::in(5)), act::scaleTo(3, 14.1f), act::fadeTo(1, 0),
+                             act::removeSelf()});
+            })
+        .at(3.92f, [this] {
+            bossLayer->remove();
+            onMonsLastBossSet();
+        });
+}
+
+void GameScene::onMonsLastBossSet() {
+    store().add(keys::stageMonster, 1);
+    onTextReload();
+    bossAnimName = "zombie_bossLast02";
+    bossScale = 1.03f;
+    buildBoss(2);
+    bossPlayer->setOpacity(255);
+    resetBossTimer();
+    engine::log("ボス出現");
+    timeline(tag::fight).at(3.5f, [this] {
+        holds.release(Hold::Transition);
+        startBossFight();
+        onPartyAtkStart();
+        showEscapeButton(true);
+    });
+}
+
+void GameScene::onBossDeathReward() {
+    onScreenShake();
+    showParticles(*StageBg, "bossDead_pa.plist", bossPos() + units(0, 1), atkPosZ + 1,
+                  deathBurstScale(store().get(keys::stage)));
+    playSound("seDead.mp3");
+    coinX = bossPosX, coinY = bossPosY;
+    onCoinAppar();
+    engine::log("モンスターボス死亡");
+    bossFight = false;
+    store().add(keys::killMonster, 1);
+    after(3, call(&GameScene::onBossDeathEpisodeTrigger), tag::fight);
+}
+
+void GameScene::onBossDeathEpisodeTrigger() {
+    const int stage = store().get(keys::stage);
+    if (const auto episode = episodeAfter(stage))
+        store().set(keys::episodeNo, *episode);
+    // Saved together with the advance, so that closing the game now cannot skip the episode.
+    store().set(keys::episodePlay, 1);
+    onEventView();
+    advanceWave();
+    if (stage == 37) // The doctor waits right behind the next door.
+        store().set(keys::stageMonster, wavesInStage);
+}
+
+} // namespace vortanel

@@ -1,0 +1,66 @@
+#include "Classes/game/battle/Rules.h"
+
+#include "Classes/game/Stages.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vortanel {
+namespace {
+
+/// In single precision on purpose: saved games were balanced on the widened values.
+struct Story {
+    float hitPoints, growth, goldFactor;
+    int stagesBefore;
+};
+
+constexpr Story storyA{180, 1.07f, 1, 0}, storyB{3600, 1.095f, 0.7f, 70}, storyC{18000, 1.15f, 0.3f, 140};
+
+const Story& storyOf(int story) {
+    return story == 1 ? storyB : story == 2 ? storyC : storyA;
+}
+
+/// The very first stage and the endless ones pay on plain hit points.
+bool paysByBand(int stage) {
+    return stage >= 2 && stage <= lastStage;
+}
+
+double goldBase(const GoldSource& source) {
+    if (!paysByBand(source.stage))
+        return source.hitPoints;
+    const StageBand& band = bandOf(source.stage);
+    return source.hitPoints / band.toughness * storyOf(source.story).goldFactor * band.goldFactor;
+}
+
+constexpr double leastGold = 3;
+
+} // namespace
+
+double monsterHitPoints(int stage, int wave, int story) {
+    const Story& rules = storyOf(story);
+    double hitPoints = rules.hitPoints;
+    for (int earlier = (stage - 1) * wavesInStage + wave - 1; earlier > 0; --earlier)
+        hitPoints *= rules.growth;
+    return hitPoints * (story == 2 ? bandOf(stage).toughnessInStoryC : bandOf(stage).toughness);
+}
+
+double killGold(const GoldSource& source, double bonusPercent) {
+    return std::max(std::floor(goldBase(source) / 80 * (bonusPercent + 100) / 100), leastGold);
+}
+
+double feverTapGold(const GoldSource& source, double bonusPercent) {
+    return std::max(paysByBand(source.stage) ? goldBase(source) / 2000 * (bonusPercent + 100) / 100 : 0, 1.0);
+}
+
+double offlineGold(const GoldSource& source, int seconds) {
+    const double perKill = std::max(std::floor(goldBase(source) / 80), leastGold);
+    const float hours = static_cast<float>(seconds) / 3600;
+    return source.stage > lastStage ? perKill
+                                    : std::max(perKill * bandOf(source.stage).killsAnHour * hours, leastGold);
+}
+
+int overallStage(int stage, int story) {
+    return stage + storyOf(story).stagesBefore;
+}
+
+} // namespace vortanel

@@ -1,0 +1,51 @@
+#include "Classes/game/EntryTables.h"
+
+namespace vortanel {
+
+void GameScene::setHeroView() {
+    const Panel panel = Panel::create(*menuBack, {0, panelY}, panelHeight, 6.5f * rowHeight);
+    setHeroLayer(panel.layer);
+    const auto addRow = [&](HeroPanelRow row, const char* icon, const LocalizedText& title) {
+        heroRows[row] =
+            PanelRow::create(panel.addBand(row), {icon, Localize::localize(title), row == HeroRow});
+        return heroRows[row].button;
+    };
+    const auto levelsUp = [this](Step levelUp, Tick stream) {
+        return [=, this](TouchPhase phase) { pressLevelUpButton(phase, levelUp, stream); };
+    };
+
+    addRow(HeroRow, "icon_brave_brave.png", {"勇士", "BRAVE", "勇者"})
+        ->setTouchHandler(levelsUp(&GameScene::onHeroLvUp, &GameScene::onHeroLvUpStream));
+    Hero10Btn->setTouchHandler([this](TouchPhase phase) { pressTenButton(phase, &GameScene::onHeroLvUp); });
+    addRow(LightRow, "icon_brave_lightning.png",
+           {"传奇之光", "LIGHTNING OF LEGEND", "ライトニング・オブ・レジェンド"})
+        ->setTouchHandler(levelsUp(&GameScene::onLightLvUp, &GameScene::onLightLvUpStream));
+    addRow(FeverRow, "icon_brave_fever.png", {"传奇之火", "FEVER OF LEGEND", "フィーバー・オブ・レジェンド"})
+        ->setTouchHandler(levelsUp(&GameScene::onFeverLvUp, &GameScene::onFeverLvUpStream));
+    addRow(SwatRow, "icon_brave_swat.png", members[Swat].name)
+        ->setTouchHandler(levelsUp(&GameScene::onSwatLvUp, &GameScene::onSwatLvUpStream));
+    addRow(PrestigeRow, "icon_brave_prestage.png", {"转生", "PRESTIGE", "転生"})
+        ->setTouchHandler(std::bind_front(&GameScene::onPrestageBtnPressed, this));
+    PreDMGNxLabel->setText("LOCKED");
+    PreDMGNxLabel->setPosition(prestigeBtn->position());
+}
+
+void GameScene::setPartyView() {
+    const Panel panel = Panel::create(*menuBack, {winWidth, panelY}, panelHeight, 15.5f * rowHeight);
+    setPartyLayer(panel.layer);
+    for (int member = 0; member < partySize; ++member) {
+        const PanelRow& row = partyRowNodes[member] =
+            PanelRow::create(panel.addBand(member), {.icon = fmt::format("icon_party{:02}.png", member + 1),
+                                                     .title = Localize::localize(members[member].name),
+                                                     .hasTenButton = true,
+                                                     .priceOffset = {-1.75f, 1.2f}});
+        row.button->setTouchHandler(std::bind_front(memberEntries[member].pressed, this));
+        row.tenButton->setTouchHandler(std::bind_front(memberEntries[member].tenPressed, this));
+    }
+    for (int member = 1; member < partySize; ++member) {
+        partyCoverLayers[member - 1] = panel.addCover(member);
+        partyRowY[member - 1] = partyRowNodes[member].layer->position().y;
+    }
+}
+
+} // namespace vortanel

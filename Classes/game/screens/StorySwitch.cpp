@@ -1,0 +1,37 @@
+#include "Classes/common/Iris.h"
+#include "Classes/game/GameScene.h"
+#include "Classes/story/EpisodeScene.h"
+
+namespace vortanel {
+
+void GameScene::onEventView() {
+    if (std::exchange(leavingForStory, true))
+        return;
+    closeMenuIfOpen();
+    onBgmFadeout();
+    leaveFight();
+    if (FState == FeverState::Charging || SKtate == SkillState::Charging || Swatstate == SwatState::Charging)
+        cancel(tag::skillCharge);
+    monsterWanderStop = true;
+
+    constexpr int z = 99999999;
+    add(createTapShield(), size().center(), z);
+    closeIris(*this, z);
+    timeline()
+        .at(irisClosingSeconds, call(&GameScene::onIrisClosed))
+        .at(3.5f, call(&GameScene::onStorySceneSwitch));
+}
+
+void GameScene::onIrisClosed() {
+    addBlackCover(*this);
+    for (int slot = 0; slot < crowdSize; ++slot)
+        monsterNodes[slot]->cancel(driftTag(slot));
+}
+
+// Removing the layer empties it and ends everything that it had armed.
+void GameScene::onStorySceneSwitch() {
+    remove();
+    director().replaceScene(EpisodeScene::createScene);
+}
+
+} // namespace vortanel
