@@ -6,9 +6,8 @@ namespace {
 
 void enterWhiteHouse(EpisodeScene& scene) {
     walkIn(scene, "WHITE HOUSE", "The truth is right there...", 4);
-    scene.timeline().at(walkInSeconds, [&scene] { drawSword(scene); }).at(walkInSeconds + 0.1f, [&scene] {
-        scene.onLeftCharaAppear();
-    });
+    scene.after(walkInSeconds, [&scene] { drawSword(scene); });
+    scene.after(walkInSeconds + 0.1f, [&scene] { scene.onLeftCharaAppear(); });
 }
 
 // clang-format off
