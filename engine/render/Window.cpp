@@ -14,13 +14,16 @@ Display::Display(Kind kind) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else {
         // Left to itself SDL would settle for offscreen, and the game would run unseen.
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11", SDL_HINT_DEFAULT);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
+                                SDL_HINT_DEFAULT);
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot open a display: ") + SDL_GetError());
 }
 
-Display::~Display() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+Display::~Display() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 Window::Window(const Display&, const char* title, int width, int height, SurfaceFormat format)
     : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {

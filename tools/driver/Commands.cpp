@@ -10,7 +10,8 @@
 
 namespace vortanel {
 
-const char* const commandSummary = R"(Reads one command a line and answers each with a line of JSON. Positions are points from the bottom left.
+const char* const commandSummary =
+    R"(Reads one command a line and answers each with a line of JSON. Positions are points from the bottom left.
   set KEY int|float|double|string VALUE    get KEY
   launch    wait SECONDS    back    background    foreground SECONDS_AWAY
   down X Y    move X Y    up X Y    tap X Y
@@ -52,7 +53,9 @@ public:
         return value;
     }
 
-    engine::Vec2 point() { return {static_cast<float>(numberWithin(-1e9, 1e9)), static_cast<float>(numberWithin(-1e9, 1e9))}; }
+    engine::Vec2 point() {
+        return {static_cast<float>(numberWithin(-1e9, 1e9)), static_cast<float>(numberWithin(-1e9, 1e9))};
+    }
 
     /// All that is left, blanks included.
     std::string text() { return std::string(std::exchange(rest_, {})); }
@@ -106,7 +109,8 @@ void video(Runner&, Words& words, Json&) {
     const std::string_view report = words.word();
     if (report != "available" && report != "result")
         throw std::runtime_error("video takes 'available' or 'result'");
-    (report == "result" ? nativeMioCallbackComplete : nativeMioCallbackCanShow)(words.last(words.number<int>()));
+    (report == "result" ? nativeMioCallbackComplete
+                        : nativeMioCallbackCanShow)(words.last(words.number<int>()));
 }
 
 void nodes(Runner& game, Words& words, Json& answer) {
@@ -130,7 +134,9 @@ void events(Runner& game, Words& words, Json& answer) {
     words.end();
     Json& list = answer["events"] = Json::array();
     for (const TimedEvent& event : game.takeEvents()) {
-        Json entry{{"t", event.time}, {"kind", kindNames.at(static_cast<std::size_t>(event.kind))}, {"name", event.name}};
+        Json entry{{"t", event.time},
+                   {"kind", kindNames.at(static_cast<std::size_t>(event.kind))},
+                   {"name", event.name}};
         if (event.kind == engine::EventKind::Host)
             entry["args"] = Json::array();
         for (const engine::EventArg& argument : event.args)
@@ -150,12 +156,18 @@ void touch(Runner& game, Words& words, Json&) {
     (game.*action)(words.last(words.point()));
 }
 
-void wait(Runner& game, Words& words, Json&) { game.wait(words.last(words.numberWithin(0, 1e9))); }
+void wait(Runner& game, Words& words, Json&) {
+    game.wait(words.last(words.numberWithin(0, 1e9)));
+}
 
 /// A negative time away is a clock that was moved back.
-void foreground(Runner& game, Words& words, Json&) { game.foreground(words.last(words.numberWithin(-1e12, 1e12))); }
+void foreground(Runner& game, Words& words, Json&) {
+    game.foreground(words.last(words.numberWithin(-1e12, 1e12)));
+}
 
-void shot(Runner& game, Words& words, Json&) { game.shot(words.text()); }
+void shot(Runner& game, Words& words, Json&) {
+    game.shot(words.text());
+}
 
 struct Command {
     void (*run)(Runner&, Words&, Json& answer);

@@ -13,8 +13,9 @@ using namespace engine;
 
 void describe(Node& node, const Transform& toScreen, bool visible, std::vector<NodeInfo>& list) {
     const auto add = [&](NodeInfo::Kind kind, std::string_view name) {
-        list.push_back({kind, std::string(name), toScreen(node.size().center()), toScreen.bounds(Rect::of(node.size())).size(),
-                        visible ? node.opacity() : 0, visible && dynamic_cast<Control*>(&node), node.shared_from_this()});
+        list.push_back({kind, std::string(name), toScreen(node.size().center()),
+                        toScreen.bounds(Rect::of(node.size())).size(), visible ? node.opacity() : 0,
+                        visible && dynamic_cast<Control*>(&node), node.shared_from_this()});
     };
     if (const auto* sprite = dynamic_cast<Sprite*>(&node))
         add(NodeInfo::Kind::Picture, sprite->picture().name());

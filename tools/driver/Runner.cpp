@@ -14,7 +14,9 @@ using engine::director;
 
 constexpr std::chrono::seconds requestPatience{2};
 
-bool isOnScreen(const NodeInfo& node) { return engine::Rect::of(director().winSize()).contains(node.center); }
+bool isOnScreen(const NodeInfo& node) {
+    return engine::Rect::of(director().winSize()).contains(node.center);
+}
 
 } // namespace
 
@@ -46,7 +48,8 @@ Runner::~Runner() {
 
 engine::Runtime::Settings Runner::runtimeSettings(const Options& options) {
     const auto assets = std::filesystem::read_symlink("/proc/self/exe").replace_filename("assets");
-    auto settings = LaunchOptions{options.dataDirectory, options.language, options.height}.runtimeSettings(assets);
+    auto settings =
+        LaunchOptions{options.dataDirectory, options.language, options.height}.runtimeSettings(assets);
     settings.roll = [this] { return nextRoll(); };
     settings.wallClock = [this, start = options.startTime] {
         return start + frames_ / 60 + static_cast<std::int64_t>(secondsAway_);
@@ -140,7 +143,9 @@ void Runner::foreground(double secondsAway) {
     application_->setInBackground(false);
 }
 
-std::vector<NodeInfo> Runner::nodes() const { return isLaunched() ? listNodes(*director().scene()) : std::vector<NodeInfo>(); }
+std::vector<NodeInfo> Runner::nodes() const {
+    return isLaunched() ? listNodes(*director().scene()) : std::vector<NodeInfo>();
+}
 
 std::vector<NodeInfo> Runner::findAll(std::string_view name) const {
     auto found = nodes();
@@ -163,8 +168,8 @@ bool Runner::showsText(std::string_view part) const {
 }
 
 int Runner::count(engine::EventKind kind, std::string_view name) const {
-    return static_cast<int>(
-        std::ranges::count_if(events_, [&](const TimedEvent& event) { return event.kind == kind && event.name == name; }));
+    return static_cast<int>(std::ranges::count_if(
+        events_, [&](const TimedEvent& event) { return event.kind == kind && event.name == name; }));
 }
 
 engine::Renderer& Runner::renderer() {

@@ -80,7 +80,9 @@ public:
     /// Seconds on the virtual clock, time away included.
     double time() const { return static_cast<double>(frames_) / 60 + secondsAway_; }
     /// The next rolls, ahead of the seeded ones.
-    void queueRolls(std::initializer_list<std::uint32_t> rolls) { queuedRolls_.insert(queuedRolls_.end(), rolls); }
+    void queueRolls(std::initializer_list<std::uint32_t> rolls) {
+        queuedRolls_.insert(queuedRolls_.end(), rolls);
+    }
 
     /// Touches take no time.
     void down(engine::Vec2 point) { engine::director().touch(engine::TouchPhase::Began, point); }

@@ -45,7 +45,8 @@ int main(int argc, char** argv) try {
     std::optional<engine::TemporaryFolder> temporary;
     if (launch.dataDirectory.empty())
         launch.dataDirectory = temporary.emplace().path();
-    vortanel::Runner game({launch.dataDirectory, launch.language, launch.height, seed, reviewServer, std::time(nullptr)});
+    vortanel::Runner game(
+        {launch.dataDirectory, launch.language, launch.height, seed, reviewServer, std::time(nullptr)});
     serve(game, answers);
 } catch (const std::exception& error) {
     engine::warn("{}", error.what());
