@@ -120,5 +120,32 @@ TEST_F(RealWindow, MinimisingIsTheBackgroundAndRestoringCreditsTheTime) {
     EXPECT_TRUE(eventually([this] { return saved(keys::skillCTime.name) >= 2; }));
 }
 
+TEST_F(RealWindow, ClicksKillAMonsterAndItsGoldOutlivesARestart) {
+    {
+        engine::Store save(desktop.saveFolder());
+        for (const auto& done : {keys::firstBoot, keys::campaignCheck, keys::tutorialGold})
+            save.set(done, 1);
+    }
+    const auto killAMonsterAndQuit = [this] {
+        const std::int64_t kills = saved(keys::killMonster.name);
+        Process game(desktop.inside({program}));
+        const auto clickUntilAKill = [&] {
+            desktop.control({"mousemove", "--window", "%1", "200", "200", "click", "--window", "0", "1"});
+            return saved(keys::killMonster.name) > kills;
+        };
+        EXPECT_TRUE(eventually(clickUntilAKill, std::chrono::seconds(120)));
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.wait(), 0) << game.errors();
+    };
+    killAMonsterAndQuit();
+    const double earnedFirst = engine::Store(desktop.saveFolder()).get(keys::totalGold);
+    EXPECT_GT(earnedFirst, 0);
+
+    killAMonsterAndQuit();
+    const engine::Store save(desktop.saveFolder());
+    EXPECT_GT(save.get(keys::totalGold), earnedFirst);
+    EXPECT_EQ(std::stod(save.get(keys::goldStr)), save.get(keys::totalGold));
+}
+
 } // namespace
 } // namespace vortanel::test
