@@ -167,6 +167,7 @@ public:
     void onPrestageAlert();
     void onPrestageAlertStoryChoice();
     void onRouteBtnPressed(int story);
+    void onStoryChoiceClosePressed() { playSound(sounds::confirm); }
     void onPrestageNoPressed() { reloadEconomy(); }
     void onPrestageYesPressed();
     void onPrestage();

@@ -70,12 +70,14 @@ struct GameState : GameProperties {
     float holdRepeatDelay = 1;
     Ref<Button>& prestigeBtn = heroRows[PrestigeRow].button;
     int prestigeStoryChoice = 0;
+    std::array<Ref<Layer>, partySize> partyRowLayers;
     /// For each member after the first.
     std::array<Ref<Layer>, partySize - 1> partyCoverLayers;
     std::array<float, partySize - 1> partyRowY{};
     Ref<Layer> boostLayer, shopLayer;
     std::array<PanelRow, boostCount> boostRowNodes;
-    std::array<Ref<Layer>, boostCount> boostCoverLayers;
+    std::array<Ref<Layer>, boostCount> boostRowLayers, boostCoverLayers;
+    std::array<Ref<Button>, boostCount> boostBuyBtns;
     std::array<float, boostCount> boostRowY{};
     Ref<Label> boostSummaryLeft, boostSummaryRight;
 

@@ -23,15 +23,17 @@ void GameScene::setBoostView() {
     addGachaMachine(*panel.content);
     addBoostSummary(*panel.content);
     for (int item = 0; item < boostCount; ++item) {
-        boostRowNodes[item] = PanelRow::create(panel.addBand(item, headerHeight),
-                                               {.icon = boostIcon(item),
-                                                .title = Localize::localize(boostItems[item].name),
-                                                .iconScale = 4.f / 11,
-                                                .effectSize = 14,
-                                                .levelRise = item == 0 ? 1.5f : 1.4f,
-                                                .priceOffset = {-0.5f, 1.25f}});
-        boostRowNodes[item].button->setTapHandler(call(boostEntries[item]));
-        boostRowY[item] = boostRowNodes[item].layer->position().y;
+        boostRowLayers[item] = panel.addBand(item, headerHeight);
+        boostRowNodes[item] =
+            PanelRow::create(*boostRowLayers[item], {.icon = boostIcon(item),
+                                                     .title = Localize::localize(boostItems[item].name),
+                                                     .iconScale = 4.f / 11,
+                                                     .effectSize = 14,
+                                                     .levelRise = item == 0 ? 1.5f : 1.4f,
+                                                     .priceOffset = {-0.5f, 1.25f}});
+        boostBuyBtns[item] = boostRowNodes[item].button;
+        boostBuyBtns[item]->setTapHandler(call(boostEntries[item]));
+        boostRowY[item] = boostRowLayers[item]->position().y;
     }
     for (int item = 0; item < boostCount; ++item)
         boostCoverLayers[item] = panel.addCover(item, headerHeight);
@@ -104,10 +106,10 @@ void GameScene::reloadBoostRow(int item, int level) {
     const double price = boostPrice(item, level);
     row.price->setText(shortText(price));
     if (store().get(keys::dia) >= price)
-        row.button->setPictures("cm_btn_dia.png", "cm_btn_diaOn.png");
+        boostBuyBtns[item]->setPictures("cm_btn_dia.png", "cm_btn_diaOn.png");
     else
-        row.button->setPictures("cm_btn_dia_no.png");
-    placeRow(*row.layer, boostRowY[item], level > 0);
+        boostBuyBtns[item]->setPictures("cm_btn_dia_no.png");
+    placeRow(*boostRowLayers[item], boostRowY[item], level > 0);
     placeRow(*boostCoverLayers[item], boostRowY[item], level == 0);
 }
 

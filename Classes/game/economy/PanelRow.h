@@ -28,7 +28,6 @@ struct Panel {
 
 /// One thing that can be levelled up: its icon, three lines of text and a button.
 struct PanelRow {
-    Ref<Layer> layer;
     Ref<Sprite> icon;
     Ref<Label> level, title, effect, price, gain;
     Ref<Button> button, tenButton;
@@ -43,7 +42,7 @@ struct PanelRow {
         Vec2 priceOffset{-0.5f, 1.2f};
     };
 
-    static PanelRow create(Ref<Layer> band, const Look& look);
+    static PanelRow create(Node& band, const Look& look);
     /// Lights or greys the gold button, and shows or hides the ten-levels button.
     void showAffordable(bool affordable, bool offersTen = true) const;
     /// A sparkle inside the icon.

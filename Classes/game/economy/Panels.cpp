@@ -7,7 +7,7 @@ void GameScene::setHeroView() {
     setHeroLayer(panel.layer);
     const auto addRow = [&](HeroPanelRow row, const char* icon, const LocalizedText& title) {
         heroRows[row] =
-            PanelRow::create(panel.addBand(row), {icon, Localize::localize(title), row == HeroRow});
+            PanelRow::create(*panel.addBand(row), {icon, Localize::localize(title), row == HeroRow});
         return heroRows[row].button;
     };
     const auto levelsUp = [this](Step levelUp, Tick stream) {
@@ -34,17 +34,18 @@ void GameScene::setPartyView() {
     const Panel panel = Panel::create(*menuBack, {winWidth, panelY}, panelHeight, 15.5f * rowHeight);
     setPartyLayer(panel.layer);
     for (int member = 0; member < partySize; ++member) {
+        partyRowLayers[member] = panel.addBand(member);
         const PanelRow& row = partyRowNodes[member] =
-            PanelRow::create(panel.addBand(member), {.icon = fmt::format("icon_party{:02}.png", member + 1),
-                                                     .title = Localize::localize(members[member].name),
-                                                     .hasTenButton = true,
-                                                     .priceOffset = {-1.75f, 1.2f}});
+            PanelRow::create(*partyRowLayers[member], {.icon = fmt::format("icon_party{:02}.png", member + 1),
+                                                       .title = Localize::localize(members[member].name),
+                                                       .hasTenButton = true,
+                                                       .priceOffset = {-1.75f, 1.2f}});
         row.button->setTouchHandler(std::bind_front(memberEntries[member].pressed, this));
         row.tenButton->setTouchHandler(std::bind_front(memberEntries[member].tenPressed, this));
     }
     for (int member = 1; member < partySize; ++member) {
         partyCoverLayers[member - 1] = panel.addCover(member);
-        partyRowY[member - 1] = partyRowNodes[member].layer->position().y;
+        partyRowY[member - 1] = partyRowLayers[member]->position().y;
     }
 }
 

@@ -65,7 +65,8 @@ void GameScene::onPrestageAlertStoryChoice() {
         .add(Label::create(routeAdvice(current), {fontPath, 0.9f * u, colors::lilac}),
              window.centered(window.frame().height() - 7.5f * u))
         ->setOpacity(200);
-    window.addButton({"setting_closeBtn.png"}, window.centered(3 * u), sounds::confirm);
+    window.addButton({"setting_closeBtn.png"}, window.centered(3 * u), {},
+                     call(&GameScene::onStoryChoiceClosePressed));
 
     for (int story = 0; story <= current; ++story) {
         const auto y = static_cast<float>(current == 1 ? 15 - 5 * story : 17 - 4 * story);
@@ -117,6 +118,8 @@ void GameScene::onPrestageYesPressed() {
 // The save goes over to the new run at once; the screen catches up under the flash, in onPrestage2.
 void GameScene::onPrestage() {
     savePrestige(pendingPrestige(), prestigeStoryChoice);
+    for (const auto& dead : keys::monsterState)
+        store().set(dead, 0);
     gold = 0;
     leaveFight();
     holds.take(Hold::Transition);

@@ -112,7 +112,7 @@ void GameScene::reloadMemberRow(int member) {
     row.price->setText(shortText(std::floor(memberPrice(member, level))));
 
     if (member + 1 < partySize) { // Hiring a member reveals the next.
-        placeRow(*partyRowNodes[member + 1].layer, partyRowY[member], level > 0);
+        placeRow(*partyRowLayers[member + 1], partyRowY[member], level > 0);
         placeRow(*partyCoverLayers[member], partyRowY[member], level == 0);
     }
 }

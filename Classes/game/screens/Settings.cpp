@@ -56,8 +56,9 @@ void GameScene::onSettingOpen() {
         openSheetWindow(*this, "setting_window.png", 99999, Localize::localize("SETTING", "SETTING", "設定"),
                         call(&GameScene::onSettingCloseBtnPressed));
     Sprite& frame = settingLayer->frame();
-    frame.setScale(0.6f);
-    frame.run({act::scaleTo(0.5f, 1, ease::elasticOut(0.5f))});
+    const float fullScale = frame.scale().x;
+    frame.setScale(0.6f * fullScale);
+    frame.run({act::scaleTo(0.5f, fullScale, ease::elasticOut(0.5f))});
     onStatViewOpen();
     onEventViewOpen();
 

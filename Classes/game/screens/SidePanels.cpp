@@ -40,7 +40,7 @@ void addArchiveRow(Node& list, int episode, std::function<void()> play) {
         ->setOpacity(127);
     row->add(Button::create("event_playBtn.png", "event_playBtnOn.png"), {width - 2.2f * u, 0})
         ->setTapHandler(std::move(play));
-    addLine(*row, {u, -archiveRowHeight / 2}, {width, -archiveRowHeight / 2});
+    addLine(*row, {u, -archiveRowHeight / 2}, {width - u, -archiveRowHeight / 2});
 }
 
 } // namespace
@@ -73,7 +73,7 @@ void GameScene::onStatViewOpen() {
                  {30, 36});
         statValueLabels[i] = row->add(Label::create("", {fontPath, u, engine::black, anchor::right}),
                                       {frame.width() - 30, 36});
-        addLine(*row, {u, 0}, {frame.width(), 0});
+        addLine(*row, {u, 0}, {frame.width() - u, 0});
     }
 }
 
@@ -100,10 +100,10 @@ void GameScene::onStatsBtnPressed() {
 
 void GameScene::onEventViewOpen() {
     eventArchiveLayer = openSidePanel("EVENT ARCHIVES", &GameScene::onArchiveCloseBtnPressed);
-    const float width = eventArchiveLayer->frame().width();
-    const auto list = eventArchiveLayer->add(
-        engine::ScrollView::create({width, 34.9f * u}, std::size(episodeStages) * archiveRowHeight),
-        {-width / 2, -18 * u});
+    Sprite& frame = eventArchiveLayer->frame();
+    const auto list = frame.add(
+        engine::ScrollView::create({frame.width(), 34.9f * u}, std::size(episodeStages) * archiveRowHeight),
+        {0, frame.height() / 2 - 18 * u});
     for (int episode = 0; episode < std::ssize(episodeStages); ++episode)
         if (episode == 0 || store().get(keys::episodeCheck[episode]) != 0)
             addArchiveRow(*list->container(), episode, [=, this] { onArchivePlayBtnPressed(episode); });

@@ -18,13 +18,21 @@ namespace {
 
 constexpr int dimOpacity = 204;
 
-Ref<ModalWindow> slideWindowIn(Node& scene, std::string_view picture, int dim) {
+Ref<ModalWindow> slideWindowIn(Node& scene, std::string_view picture, int dim, float rise = 0) {
     auto window =
         ModalWindow::open(scene, {.picture = picture, .z = 9999999, .dimOpacity = dim, .popSeconds = 0});
-    window->frame().setPosition({designSize.width, 0});
-    window->frame().run({act::moveTo(0.4f, {}, ease::backOut())});
+    window->frame().setPosition({designSize.width, rise});
+    window->frame().run({act::moveTo(0.4f, {0, rise}, ease::backOut())});
     window->addButton(buttons::ok, window->centered(3 * u), sounds::cancel);
     return window;
+}
+
+/// How far the window must leave the middle of a low screen so as not to hide the finger.
+float riseClearOfFinger(const Tutorial& tutorial) {
+    const float finger = tutorial.fingerStart.y - director().winSize().height / 2;
+    const float gap =
+        (engine::pictureSize(tutorial.finger).height + engine::pictureSize(tutorial.window).height) / 2;
+    return finger < 0 ? std::max(finger + gap, 0.f) : std::min(finger - gap, 0.f);
 }
 
 Tutorial aboutSkill(Vec2 button, float fingerX) {
@@ -106,7 +114,7 @@ void GameScene::onTutorial_gold() {
 }
 
 void GameScene::openTutorial(const Tutorial& tutorial) {
-    tutorialLayer = slideWindowIn(*this, tutorial.window, 0);
+    tutorialLayer = slideWindowIn(*this, tutorial.window, 0, riseClearOfFinger(tutorial));
     const Vec2 origin = tutorialLayer->position();
     tutorialLayer
         ->add(engine::ClippingNode::create(Sprite::create("tutorialMask.png"),
