@@ -5,14 +5,13 @@
 #include "Classes/app/Localize.h"
 #include "Classes/common/Layout.h"
 #include "Classes/common/ModalWindow.h"
-#include "Classes/common/NumberText.h"
 
 #include <span>
 
 namespace vortanel {
 
 void describePrestige(ModalWindow& window, std::string_view heading, const PrestigeReward& reward,
-                      int noteOpacity) {
+                      int noteOpacity, const std::function<std::string(double)>& shortText) {
     Sprite& frame = window.frame();
     frame.add(Label::create(heading, {fonts::path(), u, engine::black}), window.centered(20 * u));
 
@@ -23,10 +22,9 @@ void describePrestige(ModalWindow& window, std::string_view heading, const Prest
         frame.add(Label::create(value, {fonts::path(), 0.9f * u, engine::black, anchor::right}),
                   {frame.width() - 4.8f * u, y * u});
     };
-    addRow(17.4f, {"勇士的等级奖金", "Brave Level Bonus", "勇者レベルボーナス"},
-           shortNumber(reward.levelDia));
+    addRow(17.4f, {"勇士的等级奖金", "Brave Level Bonus", "勇者レベルボーナス"}, shortText(reward.levelDia));
     addRow(15.4f, {"伙伴的等级奖金", "Party Level Bonus", "パーティーレベルボーナス"},
-           shortNumber(reward.partyDia));
+           shortText(reward.partyDia));
     addRow(13.4f, {"STAGE 奖金", "Stage Bonus", "ステージボーナス"}, std::to_string(reward.orb));
 
     const std::string loss = Localize::localize(

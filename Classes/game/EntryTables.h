@@ -4,11 +4,6 @@
 
 namespace vortanel {
 
-struct SlotEntries {
-    void (GameScene::*setUp)();
-    void (GameScene::*wander)();
-};
-
 struct MemberEntries {
     void (GameScene::*attack)(float);
     void (GameScene::*levelUp)();
@@ -19,7 +14,7 @@ struct MemberEntries {
 
 // The scene's numbered operations, by index.
 // clang-format off
-#define VORTANEL_SLOT(n) SlotEntries{&GameScene::onMons##n##_2Set, &GameScene::onMons##n##Animation}
+#define VORTANEL_SLOT(n) &GameScene::onMons##n##_2Set
 inline constexpr std::array slotEntries{
     VORTANEL_SLOT(01), VORTANEL_SLOT(02), VORTANEL_SLOT(03), VORTANEL_SLOT(04),
     VORTANEL_SLOT(05), VORTANEL_SLOT(06), VORTANEL_SLOT(07), VORTANEL_SLOT(08),

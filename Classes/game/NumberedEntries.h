@@ -1,11 +1,12 @@
 #pragma once
 
+#include "Classes/common/CrowdEntries.h"
 #include "Classes/common/Engine.h"
 
 namespace vortanel {
 
 /// The main scene's numbered operations. Each is an entry into the one function of its family.
-class NumberedEntries {
+class NumberedEntries : public CrowdEntries {
 public:
     // Readies a slot for the new wave.
     void onMons01_2Set() { setUpMonster(0); }
@@ -20,20 +21,6 @@ public:
     void onMons10_2Set() { setUpMonster(9); }
     void onMons11_2Set() { setUpMonster(10); }
     void onMons12_2Set() { setUpMonster(11); }
-
-    // One second of a slot's idle wander.
-    void onMons01Animation() { wander(0); }
-    void onMons02Animation() { wander(1); }
-    void onMons03Animation() { wander(2); }
-    void onMons04Animation() { wander(3); }
-    void onMons05Animation() { wander(4); }
-    void onMons06Animation() { wander(5); }
-    void onMons07Animation() { wander(6); }
-    void onMons08Animation() { wander(7); }
-    void onMons09Animation() { wander(8); }
-    void onMons10Animation() { wander(9); }
-    void onMons11Animation() { wander(10); }
-    void onMons12Animation() { wander(11); }
 
     // Buys one level of a member.
     void onParty01LvUp() { buyPartyLevel(0); }
@@ -118,7 +105,6 @@ protected:
     ~NumberedEntries() = default;
 
     virtual void setUpMonster(int slot) = 0;
-    virtual void wander(int slot) = 0;
     virtual void buyPartyLevel(int member) = 0;
     virtual void repeatPartyLevelUp(int member) = 0;
     virtual void pressPartyButton(int member, TouchPhase phase) = 0;

@@ -25,14 +25,15 @@ void EpisodeScene::onLimeView() {
     limeFooter->add(Sprite::create("lime_nextBtnOff.png"), limeFooter->size().center());
     const Size view{winWidth, winHeight - headerHeight - footerHeight};
     limeScrollView =
-        limeLayer->add(engine::ScrollView::create(view, script_->chat.contentHeight), {0, footerHeight});
+        limeLayer->add(engine::ScrollView::create(view, script_->chat.limeContentHeight), {0, footerHeight});
 }
 
 void EpisodeScene::addChatHeader() {
     const auto limeHeader = limeLayer->add(ColorLayer::create(colors::lilac, {winWidth, headerHeight}),
                                            {0, winHeight - headerHeight}, barZ);
-    limeHeader->add(Label::create(Localize::localize(script_->chat.partner), {fonts::path(), 1.7f * u}),
-                    {winWidth / 2, 1.8f * u});
+    limeHeader->add(
+        Label::create(Localize::localize(script_->chat.limePartnerName), {fonts::path(), 1.7f * u}),
+        {winWidth / 2, 1.8f * u});
     limeHeader->add(Menu::create("line_tw.png", "line_twOn.png", [this] { shareChat(); }),
                     {winHeight < shortScreenHeight ? parked().x : winWidth - 2 * u, headerHeight / 2});
     limeHeader->add(Button::create("line_close.png"), {1.9f * u, headerHeight / 2})->setTapHandler([this] {

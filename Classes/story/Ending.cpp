@@ -82,6 +82,10 @@ void EpisodeScene::shareEnding() {
     shareScreenshot(Localize::localize(script_->endCard->shareText), [this](bool) { isSharing = false; });
 }
 
+void EpisodeScene::onValueShort() {
+    shortenInPlace(shortValue, shortValueText);
+}
+
 void EpisodeScene::onAlertRestart() {
     playSound("se_notification.mp3");
     const PrestigeReward reward{store().get(keys::getPrestigeLevelDia),
@@ -95,13 +99,17 @@ void EpisodeScene::onAlertRestart() {
               window->centered(frame.height() - 4 * u));
     describePrestige(*window,
                      Localize::localize("◇◇◇ 轮回奖金 ◇◇◇", "◇◇◇ Prestiga Bonus ◇◇◇", "◇◇◇ 転生ボーナス ◇◇◇"),
-                     reward, 170);
+                     reward, 170, [this](double value) {
+                         shortValue = value;
+                         onValueShort();
+                         return shortValueText;
+                     });
 
     window->addButton(buttons::no, window->centered(3 * u, -110), sounds::cancel);
     window->addButton(buttons::ok, window->centered(3 * u, 110), sounds::confirm, [this, reward] {
         savePrestige(reward, std::min(storyNo + 1, lastStory));
-        store().set(keys::partyLevel[14],
-                    0); // Unlike a prestige in battle, this one resets the SWAT soldier.
+        // Unlike a prestige in battle, this one resets the SWAT soldier.
+        store().set(keys::partyLevel[14], 0);
         onGameView();
     });
 }

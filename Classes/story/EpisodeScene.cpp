@@ -62,19 +62,18 @@ void EpisodeScene::init() {
 
 void EpisodeScene::addCrowd(const ZombieKinds& kinds) {
     monsBaseLayer = stageBg->add(Layer::create(stageBg->size()), {}, 1);
-    std::array<std::string, crowdSize> names;
-    for (auto& name : names)
+    std::array<std::string, crowdSize> monsAnimName;
+    for (auto& name : monsAnimName)
         name = rollZombie(kinds) + "/stance";
 
     int z = 0;
     for (const int member : crowdBackToFront) {
         monsLayer[member] = monsBaseLayer->add(Layer::create({}), crowdPlaces[member].home(), ++z);
-        const auto player = monsLayer[member]->add(AnimationPlayer::create(kinds.set), {}, 1);
-        player->setStep(crowdPlaces[member].step);
-        player->playForever(names[member]);
+        const auto monsPlayer = monsLayer[member]->add(AnimationPlayer::create(kinds.set), {}, 1);
+        monsPlayer->setStep(crowdPlaces[member].step);
+        monsPlayer->playForever(monsAnimName[member]);
     }
-    for (int member = 0; member < crowdSize; ++member)
-        onMonsAnimation(member);
+    startWandering();
 }
 
 void EpisodeScene::placeCrowd(Vec2 offset) {
@@ -82,11 +81,11 @@ void EpisodeScene::placeCrowd(Vec2 offset) {
     monsBaseLayer->setVisible(offset != crowdOffStage);
 }
 
-void EpisodeScene::onMonsAnimation(int member) {
+void EpisodeScene::wander(int member) {
     drift(*monsLayer[member], crowdPlaces[member].home(), member);
     after(1, [this, member] {
         if (!isLeaving)
-            onMonsAnimation(member);
+            wander(member);
     });
 }
 

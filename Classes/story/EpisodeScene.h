@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/common/Crowd.h"
+#include "Classes/common/CrowdEntries.h"
 #include "Classes/common/ModalWindow.h"
 #include "Classes/common/Property.h"
 #include "Classes/story/Script.h"
@@ -10,7 +11,7 @@ namespace vortanel {
 
 /// Plays the episode saved under `keys::episodeNo` and then returns to the main scene. The scripts stage
 /// their steps through the public members.
-class EpisodeScene : public Layer {
+class EpisodeScene : public Layer, public CrowdEntries {
 public:
     static Ref<EpisodeScene> create();
     static Ref<engine::Scene> createScene() { return engine::Scene::create(create()); }
@@ -20,7 +21,9 @@ public:
     /// Another way out, by a slow fade to black.
     void onEventSkip();
 
-    /// The step that began last; null before the first.
+    /// Begins the first of the steps, from which the rest follow.
+    void runStep(Steps steps);
+    /// The step of the story that began last; null before the first.
     const StoryStep* currentStep() const { return currentStep_; }
 
     /// Each posts one row to the chat: a text, or the picture of that name.
@@ -60,6 +63,16 @@ public:
     /// Jolts the stage, over and over while `isShaking`.
     void onScreenShake();
 
+    /// The shield, the darkening, the credits and the end card, on `endLayer`.
+    void startEnding();
+    /// Route A comes to them only when its explosion has died down.
+    void onEndingAStart() { startEnding(); }
+
+    /// Writes `shortValue` into `shortValueText` as a big number, and leaves it divided as shown.
+    void onValueShort();
+    double shortValue = 0;
+    std::string shortValueText;
+
     const float winWidth = width(), winHeight = height();
     int episodeNo = 0, storyNo = 0;
     /// The volume that the music fades from and to.
@@ -86,7 +99,7 @@ private:
 
     void init();
     void addCrowd(const ZombieKinds& kinds);
-    void onMonsAnimation(int member);
+    void wander(int member) override;
     Vec2 center() const { return size().center(); }
     /// Where a shield waits while it is not wanted.
     Vec2 parked() const { return {10 * winWidth, winHeight / 2}; }
@@ -103,7 +116,6 @@ private:
     void onSkipBtnPressed();
 
     /// Each is given the steps that are left, and is concerned with the first of them.
-    void runStep(Steps steps);
     void postMessage(Steps steps);
     void showLine(Steps steps);
     void onLimeNextTapped(Steps steps);
@@ -125,7 +137,6 @@ private:
     void onCharaEnter(Side side);
     void onSpeakerChange(const Speaker& speaker);
 
-    void startEnding();
     void onEndingTouch(TouchPhase phase);
     void onCreditRoll();
     void onEndCard();
@@ -150,7 +161,7 @@ private:
     Ref<Layer> leftCharaLayer, rightCharaLayer;
     Ref<DrawNode> leftNamePlate, rightNamePlate;
     Ref<Sprite> rightCharaImg;
-    Ref<Label> rightNameLabel;
+    Ref<Label> leftNameLabel, rightNameLabel;
 
     Ref<Button> endTapShieldBtn;
 };

@@ -27,9 +27,9 @@ void EpisodeScene::onEpisodeStart() {
 
 void EpisodeScene::onAlert1Btn() {
     playSound("se_notification.mp3");
-    const auto window = ModalWindow::openMessage(*this, Localize::localize(script_->chat.alert));
-    window->addButton(buttons::ok, window->buttonRow(), sounds::cancel,
-                      [this] { after(0.6f, [this] { onChatStart(); }); });
+    const auto alertLayer = ModalWindow::openMessage(*this, Localize::localize(script_->chat.alertText));
+    alertLayer->addButton(buttons::ok, alertLayer->buttonRow(), sounds::cancel,
+                          [this] { after(0.6f, [this] { onChatStart(); }); });
 }
 
 void EpisodeScene::onChatStart() {

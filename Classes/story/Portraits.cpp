@@ -1,4 +1,5 @@
 #include "Classes/app/Fonts.h"
+#include "Classes/common/Effect.h"
 #include "Classes/story/EpisodeScene.h"
 #include "Classes/story/scripts/Cast.h"
 
@@ -27,9 +28,15 @@ Ref<DrawNode> addPlate(Node& scene, float length, float x) {
     return plate;
 }
 
-Ref<Label> createName(const Speaker& speaker, Vec2 anchoredAt) {
-    return Label::create(Localize::localize(speaker.name),
-                         {fonts::path(), 0.7f * u, engine::white, anchoredAt});
+/// The name stands at the plate's inner end, on a shade that keeps it readable over a pale floor.
+Ref<Label> addName(Node& plate, const Speaker& speaker, float x) {
+    const bool left = speaker.side == Side::Left;
+    const Vec2 innerEnd = left ? anchor::right : anchor::left, at{x, 0.5f * u};
+    showPicture(plate, "epsode_nameShade.png",
+                {.at = at + units(left ? 0.4f : -0.4f, 0.1f), .z = -1, .anchor = innerEnd, .flipped = left});
+    return plate.add(
+        Label::create(Localize::localize(speaker.name), {fonts::path(), 0.7f * u, engine::white, innerEnd}),
+        at);
 }
 
 /// The plate trails a moment behind the portrait.
@@ -44,7 +51,7 @@ void EpisodeScene::addPortraits() {
     const float length = (episodeNo < finalEpisodeNo - 1 ? 12 : 11) * u;
     leftCharaLayer = addSlot(*this, Sprite::create(cast::hero.portrait), leftGone.portrait);
     leftNamePlate = addPlate(*this, length, leftGone.plate);
-    leftNamePlate->add(createName(cast::hero, anchor::right), {length, 0.5f * u});
+    leftNameLabel = addName(*leftNamePlate, cast::hero, length);
 
     const auto firstAnswer = std::ranges::find_if(script_->scene, [](const StoryStep& step) {
         return step.speaker && step.speaker->side == Side::Right;
@@ -54,7 +61,7 @@ void EpisodeScene::addPortraits() {
     rightCharaImg = Sprite::create(firstAnswer->speaker->portrait);
     rightCharaLayer = addSlot(*this, rightCharaImg, rightEdge);
     rightNamePlate = addPlate(*this, 13 * u, rightGone.plate);
-    rightNameLabel = rightNamePlate->add(createName(*firstAnswer->speaker, anchor::left), {0, 0.5f * u});
+    rightNameLabel = addName(*rightNamePlate, *firstAnswer->speaker, 0);
 }
 
 void EpisodeScene::onLeftCharaAppear() {

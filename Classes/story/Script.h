@@ -13,9 +13,9 @@ using Steps = std::span<const StoryStep>;
 /// The conversation by text message with which most episodes begin.
 struct Chat {
     /// What the alert before it says, and the name in its header.
-    LocalizedText alert{}, partner{};
+    LocalizedText alertText{}, limePartnerName{};
     /// The height of the scrolling list. It does not grow, so the messages have to fit it.
-    float contentHeight = 0;
+    float limeContentHeight = 0;
     Steps steps;
     /// Takes over from the script's music when the chat is closed.
     std::string_view musicAfter;

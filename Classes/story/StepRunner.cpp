@@ -19,7 +19,8 @@ void afterOrNow(Node& node, float seconds, const std::function<void()>& action) 
 
 void EpisodeScene::runStep(Steps steps) {
     const StoryStep& step = steps.front();
-    currentStep_ = &step;
+    if (step.kind != StoryStepKind::RainLoop) // It runs beside the story.
+        currentStep_ = &step;
     if (step.sender)
         return afterOrNow(*this, step.leadDelay, [=, this] { postMessage(steps); });
 
@@ -97,7 +98,9 @@ void EpisodeScene::leaveStep(Steps steps) {
     case StoryStepKind::FukidashiLast:
         return onGameView();
     case StoryStepKind::EpisodeEnding:
-        return startEnding();
+        return; // Its staging has taken over.
+    case StoryStepKind::RainLoop:
+        return runStep(steps);
     default:
         return runStep(steps.subspan(1));
     }

@@ -37,6 +37,7 @@ enum class StoryStepKind {
     EpisodeTimed,
     EpisodeEnding,
     PrologCrawl,
+    RainLoop,
 };
 
 /// How the step after this one is reached.

@@ -21,7 +21,7 @@ int storyOf(int script) {
 /// The last row must clear the foot of the list and be in view.
 void expectLastMessageReadable(Reader& reader, const Script& script) {
     reader.wait(0.2);
-    EXPECT_LE(reader.story().limeRowOffset + 8, script.chat.contentHeight);
+    EXPECT_LE(reader.story().limeRowOffset + 8, script.chat.limeContentHeight);
     const auto last = reader.find(Localize::localize(script.chat.steps.back().text));
     ASSERT_TRUE(last);
     EXPECT_GT(last->center.y - last->size.height / 2, 3.9f * u);

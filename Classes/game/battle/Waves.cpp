@@ -70,7 +70,7 @@ void GameScene::onMonsterSet() {
 
 void GameScene::placeMonsters() {
     for (const int slot : crowdBackToFront)
-        (this->*slotEntries[slot].setUp)();
+        (this->*slotEntries[slot])();
 }
 
 void GameScene::setUpMonster(int slot) {
@@ -102,8 +102,7 @@ void GameScene::onMonsterFadeIn() {
         return after(fadeStepSeconds, call(&GameScene::onMonsterFadeIn), tag::fight);
     reviveMonsters();
     MState = MonsterState::Active;
-    for (const SlotEntries& slot : slotEntries)
-        (this->*slot.wander)();
+    startWandering();
 }
 
 void GameScene::reviveMonsters() {

@@ -75,7 +75,7 @@ constexpr StoryStep messages[]{
     picture("onLime02_13", "episode_map02.png").lead(0.01f),
     message("onLime02_14", chat::hero,
         "下、下一站？莫非又有魔物现身了？",
-        "\"Next\", sire? Have more demons appeared?",
+        "\"Next,\" sire? Have more demons appeared?",
         "つ、次？また新たに魔物が現れたのでございますか？")
         .lead(0.01f),
     message("onLime02_15", chat::president,

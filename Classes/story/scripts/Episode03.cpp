@@ -74,7 +74,7 @@ constexpr StoryStep messages[]{
     message("onLime03_18", chat::president,
         "你有意见吗。",
         "Is there a problem.",
-        "何か問題でも？"),
+        "何か問題がありますか。"),
     message("onLime03_19", chat::hero,
         "绝无！在下最爱土豆！告辞！",
         "None! I adore potatoes! Leaving now!",

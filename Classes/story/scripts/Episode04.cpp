@@ -71,7 +71,7 @@ constexpr StoryStep messages[]{
 constexpr StoryStep lines[]{
     opening("onEpisode04_1", enterCarnival, 5.5f),
     say("onEpisode04_2", cast::hero,
-        "到头来还是没问成。没办法，阁下日理万机嘛。\n……虽然表情包倒是秒回。",
+        "到头来还是没问成。没办法，阁下日理万机嘛。\n……发表情包倒是挺有空的。",
         "I never did get to ask. Well, he's a busy man.\nVery fast with a sticker, for a man in a summit.",
         "結局聞けなかったな。まあ、お忙しい方だし。\n……スタンプは二秒で来たけど。"),
     say("onEpisode04_3", cast::hero,

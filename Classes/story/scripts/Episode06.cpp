@@ -73,7 +73,7 @@ constexpr StoryStep lines[]{
     opening("onEpisode06_1", enterMall, 5.5f),
     say("onEpisode06_2", cast::hero,
         "清完这座商场，这趟差事就算办完了。\n丧尸配商场……也太典型了吧。",
-        "One mall to go, and the errand list is done.\nHonestly, it's hard to tell which ones were shoppers.",
+        "One mall to go, and the errand list is done.\nIf I can tell the zombies from the regulars.",
         "このモールで、頼まれた分は終わりだ。\nゾンビとモールって、ベタすぎないか。"),
     say("onEpisode06_3", cast::hero,
         "完事之后，我要当面锣对面鼓地问：\n“总统！把真相给我说清楚！”",

@@ -65,7 +65,7 @@ constexpr StoryStep messages[]{
         "魔物がなぜそんな所に。予防接種でしょうか。"),
     message("onLime09_15", chat::hero,
         "还有，“最后”是指魔王就在那里？",
-        "And \"last\", sire? Do you mean the demon king is there?",
+        "And \"last,\" sire? Do you mean the demon king is there?",
         "それに「最後」とは、魔王がいるという意味で？"),
     message("onLime09_16", chat::president,
         "最后就是最后。你的最后一处",
@@ -81,7 +81,7 @@ constexpr StoryStep messages[]{
         "失礼いたしました。減らします。"),
     message("onLime09_19", chat::hero,
         "在下这就去讨伐……“魔王”。",
-        "I go at once to face the \"demon king\".",
+        "I go at once to face the \"demon king.\"",
         "ただちに「魔王」の討伐へ向かいます。"),
     sticker("onLime09_20", chat::presidentSticker, "episode_stamp_good.png").last(),
 };

@@ -6,7 +6,6 @@ namespace {
 
 constexpr Vec2 presidentSeat = units(24.6f, 47.6f);
 
-/// The rain's layer waits far above the screen until the storm breaks.
 void dressRuin(EpisodeScene& scene) {
     placeHero(scene, pose::guard, units(8.5f, 37.7f), 6);
     placeFigure(scene, "episode_president_sit1.png", presidentSeat, 2);
@@ -14,17 +13,12 @@ void dressRuin(EpisodeScene& scene) {
     scene.wakuchinImg = showPicture(*scene.stageBg, "wakuchin.png",
                                     {.at = presidentSeat, .z = 3, .scale = 0.4f, .opacity = 0});
     scene.wakuchinImg->loop({act::rotateTo(2, 30, ease::inOut(5)), act::rotateTo(2, -30, ease::inOut(4))});
-
-    scene.rainLayer = scene.add(Layer::create({2 * scene.winWidth, scene.winHeight}),
-                                {-scene.winWidth, 10 * scene.winHeight}, 100);
-    scene.rainLayer->setAnchor(anchor::bottomLeft);
-    scene.rainLayer->setRotation(15);
+    hangRainLayer(scene);
 }
 
-/// A drop every twentieth of a second, for as long as the scene lasts.
-void onEpisodeFinalB_rain(EpisodeScene& scene) {
+void rainDrop(EpisodeScene& scene) {
     struct Drop {
-        std::string_view picture;
+        std::string_view rainFile;
         float fallSeconds;
     };
     constexpr std::array<Drop, 3> drops{{{"episode_final_rain01.png", 0.5f},
@@ -33,14 +27,16 @@ void onEpisodeFinalB_rain(EpisodeScene& scene) {
 
     const Drop& drop = drops[roll() % drops.size()];
     const auto x = static_cast<float>(roll() % static_cast<unsigned>(scene.rainLayer->width()));
-    showPicture(*scene.rainLayer, drop.picture, {.at = {x, scene.winHeight + 40 * u}, .additive = true},
+    showPicture(*scene.rainLayer, drop.rainFile, {.at = {x, scene.winHeight + 40 * u}, .additive = true},
                 {act::moveTo(drop.fallSeconds, {x, -20 * u}), act::removeSelf()});
-    scene.after(0.05f, [&scene] { onEpisodeFinalB_rain(scene); });
 }
 
+/// A drop every twentieth of a second, for as long as the scene lasts.
+constexpr StoryStep rain[]{timed("onEpisodeFinalB_rain", rainDrop, 0.05f, StoryStepKind::RainLoop)};
+
 void openRouteB(EpisodeScene& scene) {
-    onEpisodeFinalB_rain(scene);
-    onEpisodeFinalB_rain(scene);
+    scene.runStep(rain);
+    scene.runStep(rain);
     catchBreath(scene);
 }
 
@@ -123,15 +119,15 @@ constexpr StoryStep lines[]{
     say("onEpisodeFinalB_2", cast::hero,
         "呼……呼……什么不死之王。\n总觉得以前也打赢过你一回。",
         "Hah... hah... Some king of the undead.\nI could swear I've beaten you before.",
-        "はあ……はあ……何が不死の王だ。\n前にも一度、倒した気がするぞ。").handOver(),
+        "はあ……はあ……何が不死の王だ。\n前にも一度、倒した気がするぞ。").handOver(0.5f),
     say("onEpisodeFinalB_3", cast::president,
         "唔……我的头……",
         "Ugh... my head...",
-        "う……頭が……").handOver(),
+        "う……頭が……").handOver(0.5f),
     say("onEpisodeFinalB_4", cast::hero,
         "总统阁下！您醒了！\n请别抬头，房顶已经没了。",
         "Your Excellency! You're awake!\nDon't look up. There used to be a ceiling.",
-        "大統領！気がつかれましたか！\n上は見ないでください。屋根がもうありません。").handOver(),
+        "大統領！気がつかれましたか！\n上は見ないでください。屋根がもうありません。").handOver(0.5f),
     say("onEpisodeFinalB_5", cast::president,
         "那把剑……\n你是沃塔内尔家的孩子吧？",
         "I know that sword...\nYou're the Vortanel boy, aren't you?",
@@ -221,7 +217,7 @@ constexpr StoryStep lines[]{
         "じいちゃん！？どうやってここに！？\nニュース見るなって言ったのに！")
         .handOverTo(cast::grandpa),
     say("onEpisodeFinalB_27", cast::grandpa,
-        "区区传送魔法，何足挂齿。谁说失传了？\n只是某人嫌长，不肯听到那一回罢了。",
+        "区区传送魔法，何足挂齿。谁说失传了？\n第二回里就有，是某人嫌长不肯听。",
         "Teleportation? A trifle. 'Twas never lost, boy.\nIt is in Canto the Second, had anyone let me get there.",
         "転移魔法など朝飯前よ。廃れてなどおらん。\n第二章まで聞けば、教えてやったものを。")
         .pause(1.0f),
@@ -238,7 +234,7 @@ constexpr StoryStep lines[]{
     say("onEpisodeFinalB_30", cast::president,
         "……无言以对。\n被魔物趁虚而入的是我，先放弃的也是我。",
         "...I have no answer, sir. I was too weak\nto keep the demon out, and too quick to give up.",
-        "……返す言葉もない。\n魔物に負けたのも、先にあきらめたのも私だ。").handOver(),
+        "……返す言葉もない。\n魔物に負けたのも、先にあきらめたのも私だ。").handOver(0.5f),
     say("onEpisodeFinalB_31", cast::hero,
         "爷爷，你不了解情况就别……",
         "Grandpa, you can't just show up and...",
@@ -335,7 +331,7 @@ constexpr StoryStep lines[]{
         "I don't think I'll be home for New Year.\nThe pie's in the freezer. I made it early. I was excited.",
         "正月は、待っていてやれそうにない。\n餅は冷凍庫じゃ。うれしくて、つきすぎてしもうた。").handOver(),
     say("onEpisodeFinalB_54", cast::hero,
-        "说什么呢！我的故事你还没听呢！\n你那些老故事，我也听，从第一回听到最后！",
+        "说什么呢！我的故事你还没听呢！\n你那九十回我也听，一回都不落！",
         "Don't say that. You have to hear my story.\nAnd I want yours. All ninety cantos. I mean it.",
         "何言ってんだよ！俺の武勇伝、聞くんだろ！\nじいちゃんの話も聞くよ。九十章、全部聞くから！")
         .handOver(),
@@ -350,7 +346,7 @@ constexpr StoryStep lines[]{
         .pause(1.0f),
     say("onEpisodeFinalB_57", cast::hero,
         "不是的……那条消息，我一直没回……\n我其实……",
-        "No... You asked me that, and I never wrote back.\nI was going to... I just...",
+        "No... You asked me that, and I never answered.\nI was going to... I just...",
         "違う……あの返事、ずっとしてなくて……\n俺、ほんとは……")
         .pause(1.0f),
     say("onEpisodeFinalB_58", cast::hero,
@@ -388,11 +384,11 @@ constexpr StoryStep lines[]{
         "こちらは大統領。全国民に緊急命令を発する。\n外へ出て、雨を浴びてほしい。傘はいらない。")
         .staged(presidentTakesPhone).pause(1.0f),
     say("onEpisodeFinalB_65", cast::presidentOnAir,
-        "重复一遍。请去淋这场雨。\n这是一位伟大的勇士，留给各位的。",
+        "重复一遍。请去淋这场雨。\n这是一位伟大的勇士，留给大家的礼物。",
         "I repeat: go and stand in the rain.\nIt is a gift from a great hero.",
         "繰り返す。雨を浴びてほしい。\nこれは、ある偉大な勇者からの贈り物だ。")
         .exit().pause(1.0f),
-    ending("onEpisodeFinalB_66"),
+    ending("onEpisodeFinalB_66", creditsRoll),
 };
 // clang-format on
 

@@ -14,6 +14,7 @@ void dressStormyRuin(EpisodeScene& scene) {
     placeBoss(scene, "zombie_bossLast02/hinshi", hadesSpot, 2);
     placeHero(scene, "brave_stance/stance", units(11, 39), 4);
     hideGrandpa(scene, "granpa/back", units(4.5f, 33.4f), 6);
+    hangRainLayer(scene);
 }
 
 void gateOpens(EpisodeScene& scene) {
@@ -122,7 +123,7 @@ constexpr StoryStep lines[]{
         "当然だ！我こそは悪を滅ぼす者！\n清掃係で結構。貴様が最後の粗大ゴミだ！"),
     say("onEpisodeFinalC_5", cast::hero,
         "还有什么遗言吗？\n限二十字以内。",
-        "Any last words?\nKeep it to one text.",
+        "Any last words?\nMind the character limit.",
         "言い残すことはあるか？\n三行以内で頼む。").handOver(),
     say("onEpisodeFinalC_6", cast::woundedHades,
         "呵呵呵……呵哈哈哈哈哈！",
@@ -130,14 +131,14 @@ constexpr StoryStep lines[]{
         "ククク……フハハハハハハ！").handOver(),
     say("onEpisodeFinalC_7", cast::hero,
         "有什么好笑的？\n刚才那些也算字数的。",
-        "What's so funny?\nThat counts toward your limit, you know.",
+        "What's so funny?\nThat was thirty-two characters, you know.",
         "何がおかしい。\n今ので一行使ったぞ。").handOver(),
     say("onEpisodeFinalC_8", cast::woundedHades,
         "精彩，勇士。虽不甘心，吾也得为你喝彩。\n论本事，你已胜过你所有的祖先。",
         "Bravo, hero. It galls me, but bravo.\nNot one of your forefathers gave such a performance.",
         "見事だ、勇者。口惜しいが拍手を送ろう。\n貴様は歴代の誰よりも強い。").handOver(),
     say("onEpisodeFinalC_9", cast::hero,
-        "被你夸奖，我可不会再裱起来了。\n说完了？",
+        "这回的夸奖，我就不裱起来了。\n说完了？",
         "I shan't be putting that one on a pillow.\nWill that be all?",
         "お前に褒められても、もう額には入れないぞ。\nそれで終わりか？").handOver(),
     say("onEpisodeFinalC_10", cast::woundedHades,
@@ -165,8 +166,8 @@ constexpr StoryStep lines[]{
         .pause(2.0f),
     timed("onEpisodeFinalC_16", finishingBlow, 0.2f),
     say("onEpisodeFinalC_17", cast::woundedHades,
-        "呃啊啊啊啊——！吾还没说完啊啊啊！！",
-        "GYAAAAAAAH! I WASN'T FINIIIIISHED!!",
+        "呃啊啊啊啊——！又不让吾说完啊啊啊！！",
+        "GYAAAAAAAH! NOT AGAIN!\nI WASN'T FINIIIIISHED!!",
         "ギャアアアアッ！また途中でェェェ！！")
         .staged(hadesDies).unanswered(3.45f).thenEnter(Side::Left),
     say("onEpisodeFinalC_18", cast::hero,
@@ -176,7 +177,7 @@ constexpr StoryStep lines[]{
         .staged(dawnOfVictory),
     say("onEpisodeFinalC_19", cast::hero,
         "我挺过了小丑、墓地，还有顶头上司。\n这世上再没有什么邪恶能打倒我。",
-        "I have survived clowns, a graveyard and my boss.\nThere is no evil left that can frighten me.",
+        "I have survived clowns, a graveyard and my boss.\nThere is no evil left that can beat me.",
         "ピエロにも墓場にも、上司にも耐えてきたんだ。\nもうどんな悪にも負ける気がしない。"),
     say("onEpisodeFinalC_20", cast::hero,
         "再说，直通魔界的大门？求之不得。\n总算有个不用坐大巴的地方了。",
@@ -202,7 +203,7 @@ constexpr StoryStep lines[]{
         "ふぉっふぉ！わしの気配を見破るとは！\nさすがは我が孫、腕を上げたのう！")
         .staged(heroTurnsToGrandpa).handOver(),
     say("onEpisodeFinalC_27", cast::hero,
-        "没识破，瞎猜的。\n反正你从小到大都在看着我。",
+        "没识破，瞎猜的。\n反正我从小到大，你哪天不在旁边看着。",
         "I didn't pierce anything. I just figured.\nYou've never missed a day.",
         "いや、なんとなく。\nじいちゃん、昔からずっと見ててくれたし。"),
     say("onEpisodeFinalC_28", cast::hero,
@@ -244,7 +245,7 @@ constexpr StoryStep lines[]{
         "...Bah! I shall do it a state at a time. I have a pie to bake!\nGodspeed, my boy! GIVE THEM WHAT FOR!!",
         "……ええい、小分けに撒くわい！正月があるでな！\n行ってこい、孫よ！武運を祈っとるぞーーっ！！")
         .exit().pause(1.0f),
-    ending("onEpisodeFinalC_38"),
+    ending("onEpisodeFinalC_38", creditsRoll),
 };
 // clang-format on
 

@@ -59,9 +59,9 @@ constexpr StoryStep opening(std::string_view id, Staging staging, float seconds)
     return timed(id, staging, seconds, StoryStepKind::EpisodeOpening);
 }
 
-/// The last step of a final route; the credits' sequence starts `seconds` into it.
-constexpr StoryStep ending(std::string_view id, Staging staging = nullptr, float seconds = 0) {
-    return timed(id, staging, seconds, StoryStepKind::EpisodeEnding);
+/// The last step of a final route, whose staging leads to the credits.
+constexpr StoryStep ending(std::string_view id, Staging staging) {
+    return timed(id, staging, 0, StoryStepKind::EpisodeEnding);
 }
 
 /// A page of text that is uncovered line by line.

@@ -31,6 +31,13 @@ void hideGrandpa(EpisodeScene& scene, std::string_view animation, Vec2 at, int z
     scene.granpaPlayer->setOpacity(0);
 }
 
+void hangRainLayer(EpisodeScene& scene) {
+    scene.rainLayer = scene.add(Layer::create({2 * scene.winWidth, scene.winHeight}),
+                                {-scene.winWidth, 10 * scene.winHeight}, 100);
+    scene.rainLayer->setAnchor(anchor::bottomLeft);
+    scene.rainLayer->setRotation(15);
+}
+
 void walkIn(EpisodeScene& scene, std::string_view place, std::string_view subtitle, int heroZ) {
     scene.onLineAnimation(place, subtitle);
     placeHero(scene, pose::walk, heroEntrance, heroZ);
@@ -88,6 +95,10 @@ void startShaking(EpisodeScene& scene) {
 
 void musicDiesAway(EpisodeScene& scene) {
     scene.onBgmFadeout();
+}
+
+void creditsRoll(EpisodeScene& scene) {
+    scene.startEnding();
 }
 
 void grandpaTeleportsIn(EpisodeScene& scene, float beamShift) {

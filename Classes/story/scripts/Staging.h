@@ -29,6 +29,8 @@ void placeBoss(EpisodeScene& scene, std::string_view animation, Vec2 at, int z);
 void placeFigure(EpisodeScene& scene, std::string_view picture, Vec2 at, int z);
 /// He stays unseen until `grandpaTeleportsIn`.
 void hideGrandpa(EpisodeScene& scene, std::string_view animation, Vec2 at, int z);
+/// The slanted layer that rain falls in, far above the screen until a storm breaks.
+void hangRainLayer(EpisodeScene& scene);
 
 /// The title card, while the hero walks to his mark.
 void walkIn(EpisodeScene& scene, std::string_view place, std::string_view subtitle, int heroZ);
@@ -50,6 +52,7 @@ void crowdApproaches(EpisodeScene& scene);
 
 void startShaking(EpisodeScene& scene);
 void musicDiesAway(EpisodeScene& scene);
+void creditsRoll(EpisodeScene& scene);
 
 /// A column of light, `beamShift` points to his right, in which Grandpa flickers into view.
 void grandpaTeleportsIn(EpisodeScene& scene, float beamShift);
