@@ -50,6 +50,7 @@ engine::Runtime::Settings Runner::runtimeSettings(const Options& options) {
     const auto assets = std::filesystem::read_symlink("/proc/self/exe").replace_filename("assets");
     auto settings =
         LaunchOptions{options.dataDirectory, options.language, options.height}.runtimeSettings(assets);
+    settings.audible = options.audible;
     settings.roll = [this] { return nextRoll(); };
     settings.wallClock = [this, start = options.startTime] {
         return start + frames_ / 60 + static_cast<std::int64_t>(secondsAway_);

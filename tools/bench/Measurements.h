@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vortanel {
+class Runner;
+}
+
+/// Each of these but the first is given a game that has not been launched yet.
+namespace vortanel::bench {
+
+struct Figure {
+    std::string_view name;
+    double value;
+    std::string_view meaning;
+};
+
+using Figures = std::vector<Figure>;
+
+/// Starts this program afresh several times, with `option`, which must lead it to `playStartUp`.
+Figures measureStartUp(const std::string& option);
+void playStartUp(Runner& game);
+
+Figures measureFrames(Runner& game);
+Figures measureSprites(Runner& game);
+Figures measureSimulation(Runner& game);
+Figures measureEconomy(Runner& game);
+/// Its peak is that of the whole process, so it comes last.
+Figures measureMemory(Runner& game);
+
+} // namespace vortanel::bench

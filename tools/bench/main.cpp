@@ -1,0 +1,68 @@
+#include "engine/core/Log.h"
+#include "engine/core/TemporaryFolder.h"
+#include "tools/bench/Measurements.h"
+#include "tools/driver/Runner.h"
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace {
+
+using namespace vortanel::bench;
+
+const std::string startUpOption = "--play-start-up";
+
+/// Hands `use` a new game that saves to the disk and mixes its sound, as a player's does.
+template <auto use>
+auto withGame() {
+    const engine::TemporaryFolder folder;
+    vortanel::Runner game({.dataDirectory = folder.path(), .audible = true});
+    return use(game);
+}
+
+const std::vector<std::pair<std::string, Figures (*)()>> groups{
+    {"frames", withGame<measureFrames>},
+    {"sprites", withGame<measureSprites>},
+    {"simulation", withGame<measureSimulation>},
+    {"economy", withGame<measureEconomy>},
+    {"start-up", [] { return measureStartUp(startUpOption); }},
+    {"memory", withGame<measureMemory>}};
+
+void print(const Figures& figures, bool asJson) {
+    nlohmann::ordered_json object;
+    for (const auto& [name, value, meaning] : figures) {
+        object[std::string(name)] = std::round(value * 1000) / 1000;
+        if (!asJson)
+            fmt::print("{:<17}{:>9.3f}  {}\n", name, value, meaning);
+    }
+    if (asJson)
+        fmt::print("{}\n", object.dump());
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    bool asJson = false, playsStartUp = false;
+    std::string only;
+    CLI::App commandLine("Measures Vortanel's speed and memory, with no display.", "vortanel-bench");
+    commandLine.add_flag("--json", asJson, "Print one JSON object");
+    commandLine.add_option("--only", only, "Take one group of measurements")->check(CLI::IsMember(groups));
+    commandLine.add_flag_callback(
+        "--verbose", [] { engine::setVerbose(true); }, "Log the raw times too");
+    commandLine.add_flag(startUpOption, playsStartUp)->group("");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (playsStartUp)
+        return withGame<playStartUp>(), 0;
+    Figures figures;
+    for (const auto& [name, measure] : groups)
+        if (only.empty() || only == name)
+            std::ranges::copy(measure(), std::back_inserter(figures));
+    print(figures, asJson);
+} catch (const std::exception& error) {
+    engine::warn("{}", error.what());
+    return 1;
+}
