@@ -25,6 +25,33 @@ TEST(Ending, HoldingTheScreenFastForwardsUntilTheTouchEndsInAnyWay) {
     EXPECT_EQ(director().timeScale(), 1);
 }
 
+TEST(Ending, TheCreditsWaitForTheExplosion) {
+    for (const auto& [storyNo, lastStep, seconds] :
+         {std::tuple{0, "onEpisodeFinalA_24", 12.8}, {1, "onEpisodeFinalB_66", 3.8}}) {
+        Reader reader;
+        reader.open(finalEpisodeNo, storyNo);
+        reader.readTo(lastStep);
+        const auto creditsRolling = [&] {
+            return std::ranges::count(reader.nodes(), "episode_finalA_text.png", &NodeInfo::name);
+        };
+        reader.wait(seconds - 0.1);
+        EXPECT_EQ(creditsRolling(), 0) << lastStep;
+        reader.wait(0.2);
+        EXPECT_EQ(creditsRolling(), 1) << lastStep;
+    }
+}
+
+TEST(Ending, TheRainIsSeenFromTheStormOnAndDoesNotPileUp) {
+    Reader reader;
+    const auto dropsInView = [&] { return reader.findAll("episode_final_rain01.png").size(); };
+    reader.open(finalEpisodeNo, 1);
+    reader.readTo("onEpisodeFinalB_42");
+    EXPECT_FALSE(reader.waitUntil(dropsInView, 4.9));
+    reader.readTo("onEpisodeFinalB_65");
+    EXPECT_TRUE(reader.waitUntil(dropsInView, 2));
+    EXPECT_LE(reader.story().rainLayer->children().size(), 26) << "40 a second, for 0.6 s at most";
+}
+
 TEST(Ending, TheClosingThemeIsTurnedUpOnlyOnTheHighSetting) {
     for (const auto& [setting, volume] : {std::pair{2, 1.0f}, {1, 0.3f}, {0, 0.0f}}) {
         Reader reader;

@@ -36,7 +36,7 @@ constexpr LocalizedText legend{"很久很久以前，\n"
                                "When no one believes in heroes.\"\n\n"
                                "And the people trembled,\n"
                                "and vowed to remember it always.\n\n"
-                               "It took them about two weeks.",
+                               "They kept it up for nearly two weeks.",
 
                                "はるか昔、\n"
                                "魔王は大軍を率いて地上に現れた。\n\n"

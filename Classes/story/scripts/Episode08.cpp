@@ -79,7 +79,7 @@ constexpr StoryStep messages[]{
         "i'll send the hero over. he'll fix you",
         "勇者そっち行かせるわ。楽になるよ"),
     message("onLime08_18", chat::isaacer,
-        "谢 射 您 真 英 俊",
+        "谢 写 您 真 英 俊",
         "thnk yu. hansom",
         "あり が と りりし い").last(),
 };
