@@ -7,7 +7,7 @@ sheet brave_kemuri_re 20x1 128x72 x=44 y=-8
     ray count=3 life=.5 x=-10>-70:out y=-18|0 size=50>70 tall=5>1
 
 // The sword's sweep. Both swings show its upper right towards the monster.
-sheet brave_effect01 5x4 312x280 zoom=1.2 x=14 feather=3
+sheet brave_effect01 5x4 376x336 zoom=1.45 x=17 feather=3
   steel blur=1
     arc life=.85 size=110>150 from=200>-40:out to=130>-90@.5>-110:out width=14>5
     arc at=.1 life=.8 size=80>110 from=170>-70:out to=90>-100:out width=9>3
@@ -16,7 +16,8 @@ sheet brave_effect01 5x4 312x280 zoom=1.2 x=14 feather=3
     arc size=212>226 from=190>150@.4>10 to=80>-70@.25>-100:out width=44>66@.3>20
     star at=.05 life=.4 x=64 y=72 size=20>100@.3>0 turn=0>30
 
-sheet brave_crt_effect 4x2 192x192 zoom=.86
+// It is drawn behind the hero and the front row, and must reach well beyond them.
+sheet brave_crt_effect 4x2 320x320 zoom=1.43
   pass ramp=#b02a08,#f0701a,#ffc23a,#fff glow=#ff5a14/.8 halo=10 blur=2 warp=0>4 erode=0>0@.5>.5
     soft life=.6 size=90>130@.3>0
     ray count=14 life=.9 angle=0|360 turn=-4~4 reach=30>62~84:out size=80>80~150@.3>36 tall=20>14>5

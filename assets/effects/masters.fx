@@ -17,8 +17,8 @@ sheet madou_effe 3x1 168x272 scaleY=1.5 loop=1 y=-204 feather=2
     ring count=4 y=70|430>160|520 flat=.22 size=148 width=9
     bolt count=2 x=-54|162 y=420 angle=-90 size=370 width=4 jag=12
 
-// The field that it opens: a sphere of plasma.
-sheet madou_effect01_11 3x2 208x208 loop=1
+// The field that it opens: a sphere of plasma, set high in its cell so that it closes round the wave.
+sheet madou_effect01_11 3x2 208x288 loop=1 y=40
   pass ramp=#0a7fd1/.35,#14dcf5/.45,#b0fbff/.7,#fff/.9 blur=2 warp=3 flow=60
     disc size=186 alpha=.25
     soft size=130

@@ -12,8 +12,8 @@ sheet dwarf_effect2 8x1 176x128 scaleX=.9 scaleY=.9 cell=dwarf_effect2_moto x=-5
     ray count=4 at=.07 life=.5 angle=-30|116 reach=26>44 size=56>40 tall=14>4
     ring at=.25 life=.75 tilt=-66 flat=.4 x=24>74:out y=16>36:out size=50>80 width=14>4
 
-// ...and the shell bursts.
-sheet dwarf_effect3 10x1 160x152 zoom=.87 scaleX=.9 scaleY=.9 cell=dwarf_effect3_moto
+// ...and the shell bursts, large enough to show from the back row.
+sheet dwarf_effect3 10x1 272x260 zoom=1.48 scaleX=.9 scaleY=.9 cell=dwarf_effect3_moto
   soot
     soft count=8 at=.2 angle=0|360 reach=24>50:out size=50>70
   shot
@@ -29,17 +29,18 @@ sheet ninja_effect01 10x1 124x144 zoom=.93 scaleX=1.45 scaleY=1.45 y=-12
     spikes life=.3 reach=30>75:out size=50>60>20
   pass
     puffs colour=#4a4066 size=36>86|62@.3>2
-    puffs colour=#a9a4c6 size=30>80|56@.3>-4
-    puffs y=4>24 x=-4 colour=#f1effa size=22>66|42@.3>-18
+    puffs colour=#8d86b3 size=30>80|56@.3>-4
+    puffs y=4>24 x=-4 colour=#cfcbe6 size=22>62|40@.3>-18
+    puffs count=7 y=12>32 x=-10 colour=#fff size=10>36|24@.3>-18
 
 // A throwing star, and the cross that it cuts.
-sheet ninja_effect07 6x1 192x196 scaleX=.9 scaleY=.9
-  shadow blur=2.5 erode=0>0@.5>.6 warp=0>4
+sheet ninja_effect07 6x1 288x260 zoom=1.4 scaleX=.9 scaleY=.9
+  red blur=2.5 erode=0>0@.5>.6 warp=0>4
     ray at=.15 life=.85 turn=42 size=170>230:snap tall=34>6
     ray at=.3 life=.7 turn=-48 size=150>220:snap tall=34>6
     ring at=.3 life=.7 size=60>150:out width=10>1
     sparks at=.3 life=.7 reach=20>60~80
-  red blur=1.5
+  holy blur=1.5
     star at=.2 life=.45 size=60>100>40
   pass
     shuriken life=.62 x=-70>0@.4 y=-30>0@.4 turn=0>-250 size=54
@@ -71,7 +72,7 @@ sheet time_effect05 13x1 132x148 scaleX=1.55 scaleY=1.55 y=-72
     cog count=6 at=.25 life=.6 y=30 angle=20|190 reach=20>80~120:out turn=0>200 size=30>16
 
 // Fairy king: a whirl of leaves, with flowers at its foot.
-sheet yosei_effect01 7x2 116x184 zoom=.88 cell=yosei_effect01_01_moto y=-76
+sheet yosei_effect01 7x2 168x264 zoom=1.27 cell=yosei_effect01_01_moto y=-110
   pass
     pillar at=.05 life=.8 y=84 size=60>120@.3 tall=190 colour=#c4ff5c alpha=.4>.9@.25>0
   lime blur=1 gain=1.25

@@ -18,6 +18,7 @@ public:
         for (const auto& key : {keys::firstBoot, keys::campaignCheck, keys::tutorialMenu, keys::tutorialLight,
                                 keys::tutorialSwat, keys::tutorialFever, keys::tutorialGold})
             set(key, 1);
+        set(keys::saveTime, options.startTime); // No time away to be credited.
     }
 
     void setWave(int stage, int wave) {

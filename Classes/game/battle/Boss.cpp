@@ -193,6 +193,9 @@ void GameScene::onMonsLastBossSet() {
     bossScale = 1.03f;
     buildBoss(2);
     bossPlayer->setOpacity(255);
+    // He keeps his strength a secret: not even a hit brings the meter out.
+    bossHpBarBase->setVisible(false);
+    bossHpBar->setVisible(false);
     resetBossTimer();
     engine::log("ボス出現");
     timeline(tag::fight).at(3.5f, [this] {
