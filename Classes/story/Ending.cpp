@@ -9,7 +9,6 @@ namespace vortanel {
 namespace {
 
 constexpr float fastForward = 5;
-constexpr int lastStory = 2;
 /// Seconds into the end card at which its buttons appear.
 constexpr float buttonsDelay = 6.5f;
 
@@ -107,7 +106,7 @@ void EpisodeScene::onAlertRestart() {
 
     window->addButton(buttons::no, window->centered(3 * u, -110), sounds::cancel);
     window->addButton(buttons::ok, window->centered(3 * u, 110), sounds::confirm, [this, reward] {
-        savePrestige(reward, std::min(storyNo + 1, lastStory));
+        savePrestige(reward, std::min<int>(storyNo + 1, StoryC));
         // Unlike a prestige in battle, this one resets the SWAT soldier.
         store().set(keys::partyLevel[14], 0);
         onGameView();

@@ -14,7 +14,7 @@ const Script* findScript(int episodeNo, int storyNo) {
     constexpr std::array routes{&finalA, &finalB, &finalC};
 
     if (episodeNo == finalEpisodeNo)
-        return storyNo >= 0 && storyNo < std::ssize(routes) ? routes[storyNo] : nullptr;
+        return storyNo >= StoryA && storyNo <= StoryC ? routes[storyNo] : nullptr;
     return episodeNo >= 0 && episodeNo < std::ssize(episodes) ? episodes[episodeNo] : nullptr;
 }
 

@@ -49,6 +49,9 @@ struct Script {
     const EndCard* endCard = nullptr;
 };
 
+/// The values of `keys::story`.
+enum Story { StoryA, StoryB, StoryC };
+
 /// The index of the episode that has a route for each story.
 inline constexpr int finalEpisodeNo = 13;
 
