@@ -32,7 +32,7 @@ float riseClearOfFinger(const Tutorial& tutorial) {
     const float finger = tutorial.fingerStart.y - director().winSize().height / 2;
     const float gap =
         (engine::pictureSize(tutorial.finger).height + engine::pictureSize(tutorial.window).height) / 2;
-    return finger < 0 ? std::max(finger + gap, 0.f) : std::min(finger - gap, 0.f);
+    return finger < 0 ? std::max(finger + tutorial.fingerTravel.y + gap, 0.f) : std::min(finger - gap, 0.f);
 }
 
 Tutorial aboutSkill(Vec2 button, float fingerX) {
