@@ -21,6 +21,14 @@ void askForPrestige(Browsing& game) {
     game.wait(0.3);
 }
 
+GameScene& askDuringBossFight(Browsing& game) {
+    setRipeRun(game);
+    game.setWave(32, 10);
+    game.start();
+    askForPrestige(game);
+    return game.main();
+}
+
 void chooseRoute(Browsing& game, int story) {
     game.choose(fmt::format("STORY {:c}", 'A' + story));
 }
@@ -102,10 +110,7 @@ TEST(Prestige, ABonusThatWasDeclinedIsNotKept) {
 
 TEST(Prestige, TheScreenKeepsTheOldRunUntilTheFlashAndTheBossGoesWithIt) {
     Browsing game;
-    setRipeRun(game);
-    game.setWave(32, 10);
-    GameScene& scene = game.start();
-    askForPrestige(game);
+    GameScene& scene = askDuringBossFight(game);
     game.tap(game.yes);
     game.wait(6.5);
     game.tap("cm_settingBtn.png");
@@ -130,10 +135,7 @@ TEST(Prestige, TheScreenKeepsTheOldRunUntilTheFlashAndTheBossGoesWithIt) {
 
 TEST(Prestige, ABossThatDiesBehindTheQuestionDoesNotAdvanceTheNewRun) {
     Browsing game;
-    setRipeRun(game);
-    game.setWave(32, 10);
-    GameScene& scene = game.start();
-    askForPrestige(game);
+    GameScene& scene = askDuringBossFight(game);
     scene.bossHp = 0;
     scene.onDamageBossHerasu();
     game.wait(2);
@@ -141,7 +143,7 @@ TEST(Prestige, ABossThatDiesBehindTheQuestionDoesNotAdvanceTheNewRun) {
     game.wait(15);
     ASSERT_TRUE(game.isInMain());
     EXPECT_TRUE(game.canFight());
-    expectNewRunSaved(game);
+    expectNewRunSaved(game, 418, 160);
 }
 
 // A save is made of whole frames, so these are all the states that a killed game can leave behind.
