@@ -110,7 +110,7 @@ struct StoryStep {
 
     /// The message that ends a chat, or the line that ends an episode.
     constexpr StoryStep last() const {
-        if (sender)
+        if (advance == StepAdvance::LimeNextTap)
             return with(&StoryStep::kind, StoryStepKind::LimeLast)
                 .with(&StoryStep::advance, StepAdvance::LimeCloseTap);
         return with(&StoryStep::kind, StoryStepKind::FukidashiLast);
