@@ -47,7 +47,11 @@ public:
     }
 
     bool isInMain() const { return scene<GameScene>() != nullptr; }
-    GameScene& main() const { return *scene<GameScene>(); }
+    GameScene& main() const {
+        if (!isInMain())
+            throw std::runtime_error("the main scene has been left");
+        return *scene<GameScene>();
+    }
     /// How often an effect was played since the events were last taken.
     int played(std::string_view sound) const { return count(engine::EventKind::Sound, sound); }
 

@@ -79,8 +79,8 @@ constexpr BossCase bosses[] = {
     {37, "zombie_boss08", 150, 9},  {38, "zombieIssac", 160, 10, 99, "bgmIsaac.mp3"},
     {54, "zombie_boss09", 150, 11}, {69, "zombie_boss06", 80, 12}};
 
-INSTANTIATE_TEST_SUITE_P(Stages, EachBoss, testing::ValuesIn(bosses),
-                         [](const auto& test) { return std::to_string(test.param.stage); });
+INSTANTIATE_TEST_SUITE_P(Bosses, EachBoss, testing::ValuesIn(bosses),
+                         [](const auto& test) { return "Stage" + std::to_string(test.param.stage); });
 
 TEST(Boss, TheQuestionStopsTheClockUntilItIsAnswered) {
     Fighting game;

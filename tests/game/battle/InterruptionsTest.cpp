@@ -68,7 +68,7 @@ TEST(Interruptions, APrestigeEndsWhateverTheFightHadStillToDo) {
         game.wait(test.secondsLater);
         scene.onPrestage();
         expectAFreshWave(game, 1, prestigeSeconds);
-        EXPECT_EQ(scene.gold, 0);
+        EXPECT_EQ(game.main().gold, 0);
     }
 }
 
