@@ -21,6 +21,8 @@ std::shared_ptr<Task> Scheduler::addTimer(Task task, std::function<void()> funct
 
 std::shared_ptr<Task> Scheduler::addActions(Task task, Actions actions, bool forever) {
     task.done = actions.empty();
+    // A loop that takes no time would never let the frame end.
+    forever &= std::ranges::any_of(actions, [](const Action& action) { return action.seconds > 0; });
     return sequences_.emplace_back(std::make_shared<Sequence>(task, std::move(actions), forever, now_));
 }
 

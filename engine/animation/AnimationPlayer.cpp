@@ -21,7 +21,10 @@ void AnimationPlayer::setAnimationSet(std::string_view set) {
 
 void AnimationPlayer::play(std::string_view animation, bool forever) {
     clip_ = library_->find(animation);
-    if (!clip_ && !library_->clips.empty())
+    if (clip_)
+        assets().preload(
+            library_->sheets[clip_->sheet]); // A figure is often set up some time before it shows.
+    else if (!library_->clips.empty())
         report(EventKind::Missing, animation);
     forever_ = forever;
     stopped_ = false;

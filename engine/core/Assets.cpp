@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -38,10 +37,9 @@ Assets::Assets(Files& files) : files_(files) {}
 Assets::~Assets() = default;
 
 std::string Assets::read(std::string_view file) {
-    std::ostringstream bytes;
-    if (const auto path = files_.find(file))
-        bytes << std::ifstream(*path, std::ios::binary).rdbuf();
-    return std::move(bytes).str();
+    std::ifstream stream(files_.find(file).value_or(""), std::ios::binary | std::ios::ate);
+    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(stream.tellg(), 0)), '\0');
+    return stream.seekg(0).read(bytes.data(), std::ssize(bytes)) ? std::move(bytes) : std::string();
 }
 
 const Picture& Assets::picture(std::string_view file) {
@@ -68,9 +66,9 @@ void Assets::defineFont(std::string_view name, const std::string& family, bool b
     fonts_.try_emplace(std::string(name), OutlineFont::installed(family, bold));
 }
 
-void Assets::preload(std::string_view file) {
-    if (const Picture* wanted = &picture(file); std::ranges::find(preloads_, wanted) == preloads_.end())
-        preloads_.push_back(wanted);
+void Assets::preload(const Picture& wanted) {
+    if (std::ranges::find(preloads_, &wanted) == preloads_.end())
+        preloads_.push_back(&wanted);
 }
 
 const Picture* Assets::takePreload() {

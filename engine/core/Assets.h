@@ -31,7 +31,8 @@ public:
     void defineFont(std::string_view name, const std::string& family, bool bold);
 
     /// Asks for a picture to be made ready in a spare moment, ahead of its first use.
-    void preload(std::string_view file);
+    void preload(const Picture& wanted);
+    void preload(std::string_view file) { preload(picture(file)); }
     /// The next picture that `preload` asked for, or null.
     const Picture* takePreload();
 

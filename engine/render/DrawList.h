@@ -37,8 +37,8 @@ struct DrawList {
         int firstQuad, quads;
     };
 
-    /// What 16-bit indices can reach.
-    static constexpr int mostQuadsInBatch = 16384;
+    /// What 16-bit indices can reach. No batch runs from one block into the next.
+    static constexpr int quadsInBlock = 16384;
 
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;

@@ -17,6 +17,7 @@ Surface own(SDL_Surface* surface) {
 } // namespace
 
 std::optional<Image> Image::fromPng(std::string_view bytes) {
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG); // Once, whichever thread is first.
     auto surface =
         own(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG"));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)

@@ -29,9 +29,9 @@ DrawList::Vertex* Painter::addQuad(unsigned texture, bool opaque) {
     if (opaque && state.mode == Mode::Blend)
         state.mode = Mode::Replace;
     auto& batches = list_.batches;
-    if (batches.empty() || batches.back().state != state ||
-        batches.back().quads == DrawList::mostQuadsInBatch)
-        batches.push_back({state, static_cast<int>(list_.vertices.size() / 4), 0});
+    const auto quad = static_cast<int>(list_.vertices.size() / 4);
+    if (quad % DrawList::quadsInBlock == 0 || batches.back().state != state)
+        batches.push_back({state, quad, 0});
     ++batches.back().quads;
     list_.vertices.resize(list_.vertices.size() + 4);
     return &list_.vertices.back() - 3;
@@ -63,10 +63,10 @@ void Painter::picture(const Picture& picture, const Rect& cell, const Transform&
     if (paint.opacity <= 0 || !isInView(toScreen.bounds(Rect::of(cell.size()))))
         return;
     const Placement& placement = textures_.place(picture);
-    const Rect part = picture.paintedPart(cell);
+    const Rect part = picture.coverage.paintedPart(cell);
     // Skipping the blend is worth a batch of its own only for a large picture.
     const bool opaque =
-        picture.isOpaque() && paint.opacity == 255 && !paint.additive && cell.size().width >= 512;
+        picture.coverage.isOpaque() && paint.opacity == 255 && !paint.additive && cell.size().width >= 512;
     if (!part.empty())
         quad(placement, part, toScreen, {part.min - cell.min, part.max - cell.min}, paint, opaque);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/core/Geometry.h"
-#include "engine/render/Image.h"
+#include "engine/render/Coverage.h"
 
 #include <string>
 
@@ -26,20 +25,16 @@ public:
     const std::string& name() const { return name_; }
     Size size() const { return size_; }
 
-    /// The pixels; none when the file turns out to be damaged.
-    Image decode() const;
-    /// Once decoded: whether it has no transparency, and the part of a cell that is not wholly clear.
-    bool isOpaque() const { return opaque_; }
-    Rect paintedPart(const Rect& cell) const;
+    /// Nothing when the file turns out to be damaged. Safe from any thread.
+    std::optional<Image> decode() const { return png_.empty() ? Image{} : Image::fromPng(png_); }
 
+    /// Kept here by `Textures`, which would otherwise look them up for every quad.
     mutable Placement placement;
+    mutable Coverage coverage;
 
 private:
     std::string name_, png_;
     Size size_;
-    mutable bool opaque_ = false;
-    mutable std::vector<bool> paintedTiles_;
-    mutable std::vector<std::pair<Rect, Rect>> paintedParts_;
 };
 
 } // namespace engine

@@ -73,7 +73,7 @@ GLuint linkProgram(const char* fragmentShader) {
 
 std::vector<GLushort> quadIndices() {
     std::vector<GLushort> indices;
-    for (int quad = 0; quad < DrawList::mostQuadsInBatch; ++quad)
+    for (int quad = 0; quad < DrawList::quadsInBlock; ++quad)
         for (const int corner : {0, 1, 2, 2, 1, 3})
             indices.push_back(static_cast<GLushort>(4 * quad + corner));
     return indices;
@@ -95,7 +95,7 @@ void enable(GLenum feature, bool on) {
 } // namespace
 
 Renderer::Renderer(Viewport viewport)
-    : viewport_(viewport), textures_(std::make_unique<Textures>()), colorProgram_(linkProgram(colorShader)),
+    : viewport_(viewport), colorProgram_(linkProgram(colorShader)),
       stencilProgram_(linkProgram(stencilShader)) {
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
@@ -114,13 +114,8 @@ Renderer::~Renderer() {
 
 void Renderer::setViewport(Viewport viewport) {
     if (viewport.width != viewport_.width)
-        releaseTextures(); // Every glyph is about to be painted at another size.
+        textures_.releasePages(); // Every glyph is about to be painted at another size.
     viewport_ = viewport;
-}
-
-void Renderer::releaseTextures() {
-    textures_.reset();
-    textures_ = std::make_unique<Textures>();
 }
 
 void Renderer::render(Node* root, Size screen) {
@@ -130,7 +125,7 @@ void Renderer::render(Node* root, Size screen) {
 
 const DrawList& Renderer::record(Node* root, Size screen) {
     screen_ = screen;
-    Painter painter(list_, *textures_, screen, static_cast<float>(viewport_.width) / screen.width);
+    Painter painter(list_, textures_, screen, static_cast<float>(viewport_.width) / screen.width);
     if (root)
         root->visit(painter, {});
     return list_;
@@ -157,8 +152,11 @@ void Renderer::submit() {
         glEnableVertexAttribArray(attribute);
     for (const auto& batch : list_.batches) {
         apply(batch.state);
-        pointAttributesAt(batch.firstQuad);
-        glDrawElements(GL_TRIANGLES, 6 * batch.quads, GL_UNSIGNED_SHORT, nullptr);
+        const auto inBlock = static_cast<std::size_t>(batch.firstQuad % DrawList::quadsInBlock);
+        if (inBlock == 0)
+            pointAttributesAt(batch.firstQuad);
+        glDrawElements(GL_TRIANGLES, 6 * batch.quads, GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(6 * sizeof(GLushort) * inBlock));
     }
 }
 

@@ -3,8 +3,6 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Textures.h"
 
-#include <memory>
-
 namespace engine {
 
 class Node;
@@ -33,10 +31,7 @@ public:
 
     /// What was last drawn in the viewport.
     Image readPixels() const;
-    /// Uploads a picture ahead of its first use.
-    void prepare(const Picture& picture) { textures_->place(picture); }
-    /// Lets go of every texture; those still needed come back as they are drawn.
-    void releaseTextures();
+    Textures& textures() { return textures_; }
 
 private:
     void apply(const DrawList::State& state) const;
@@ -44,7 +39,7 @@ private:
     Viewport viewport_;
     Size screen_;
     DrawList list_;
-    std::unique_ptr<Textures> textures_;
+    Textures textures_;
     unsigned colorProgram_, stencilProgram_, vertexBuffer_ = 0, indexBuffer_ = 0;
 };
 

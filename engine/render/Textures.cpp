@@ -1,14 +1,19 @@
 #include "engine/render/Textures.h"
 
+#include "engine/core/Events.h"
+
 #include <GLES2/gl2.h>
 
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
 
-constexpr int pageSide = 2048;
-constexpr int largestSharedArea = 512 * 512;
+constexpr int pageSide = 1024;
+/// Buttons, icons, letters and particles, which are drawn in turns. Figures and sheets would crowd them
+/// apart.
+constexpr int largestSharedArea = 160 * 160;
 
 Image paintDisc() {
     constexpr float radius = Textures::discSide / 2.f;
@@ -36,17 +41,44 @@ Image withBorder(const Image& image) {
     return bordered;
 }
 
-unsigned nextGeneration() {
-    static unsigned generations = 0;
-    return ++generations;
-}
-
 } // namespace
 
-Textures::Textures() : generation_(nextGeneration()), disc_(upload(paintDisc())) {}
+Textures::Textures() : disc_(upload(paintDisc())) {}
 
-Textures::~Textures() {
-    glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
+void Textures::releasePages() {
+    pages_.release();
+    shelves_.clear();
+    glyphs_.clear();
+    disc_ = upload(paintDisc());
+}
+
+void Textures::releaseAll() {
+    singles_.release();
+    releasePages();
+}
+
+void Textures::load(const Picture& picture) {
+    Decoded decoded = preparing_ == &picture ? prepared_.get() : Decoded{picture.decode()};
+    if (preparing_ == &picture)
+        preparing_ = nullptr;
+    if (!decoded.image)
+        report(EventKind::Missing, picture.name());
+    picture.placement = upload(std::move(decoded.image).value_or(Image{}));
+    picture.coverage = std::move(decoded.coverage);
+}
+
+void Textures::prepare(const std::function<const Picture*()>& wanted) {
+    if (preparing_) {
+        if (prepared_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        load(*preparing_);
+    }
+    do
+        preparing_ = wanted();
+    while (preparing_ && holds(*preparing_));
+    if (preparing_)
+        prepared_ =
+            std::async(std::launch::async, [picture = preparing_] { return Decoded{picture->decode()}; });
 }
 
 const Textures::Glyph& Textures::addGlyph(std::uint64_t key, const GlyphImage& painted) {
@@ -55,7 +87,14 @@ const Textures::Glyph& Textures::addGlyph(std::uint64_t key, const GlyphImage& p
                upload(image), {static_cast<float>(image.width), static_cast<float>(image.height)}, offset};
 }
 
-unsigned Textures::newTexture(int width, int height, const Pixel* pixels) {
+void Textures::Group::release() {
+    static unsigned generations = 0;
+    glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
+    textures_.clear();
+    generation_ = ++generations;
+}
+
+unsigned Textures::Group::add(int width, int height, const Pixel* pixels) {
     GLuint& texture = textures_.emplace_back();
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -74,18 +113,18 @@ Textures::Shelf& Textures::shelfFor(int width, int height) {
     height = (height + 15) / 16 * 16;
     const int top = shelves_.empty() ? pageSide : shelves_.back().top + shelves_.back().height;
     if (top + height > pageSide)
-        return shelves_.emplace_back(newTexture(pageSide, pageSide, nullptr), 0, height, 0);
+        return shelves_.emplace_back(pages_.add(pageSide, pageSide, nullptr), 0, height, 0);
     return shelves_.emplace_back(Shelf{shelves_.back().page, top, height, 0});
 }
 
 Placement Textures::upload(const Image& image) {
     if (std::ranges::all_of(image.pixels, [](Pixel pixel) { return pixel.alpha == 0; }))
-        return {.generation = generation_};
+        return {.generation = singles_.generation()};
     if (image.width * image.height > largestSharedArea || std::max(image.width, image.height) + 2 > pageSide)
-        return {newTexture(image.width, image.height, image.pixels.data()),
+        return {singles_.add(image.width, image.height, image.pixels.data()),
                 {},
                 {1 / static_cast<float>(image.width), 1 / static_cast<float>(image.height)},
-                generation_};
+                singles_.generation()};
 
     const Image bordered = withBorder(image);
     Shelf& shelf = shelfFor(bordered.width, bordered.height);
@@ -94,7 +133,7 @@ Placement Textures::upload(const Image& image) {
                     GL_UNSIGNED_BYTE, bordered.pixels.data());
     const Vec2 corner{static_cast<float>(shelf.used + 1), static_cast<float>(shelf.top + 1)};
     shelf.used += bordered.width;
-    return {shelf.page, corner * (1.f / pageSide), {1.f / pageSide, 1.f / pageSide}, generation_};
+    return {shelf.page, corner * (1.f / pageSide), {1.f / pageSide, 1.f / pageSide}, pages_.generation()};
 }
 
 } // namespace engine

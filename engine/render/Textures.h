@@ -2,6 +2,8 @@
 
 #include "engine/render/Picture.h"
 
+#include <functional>
+#include <future>
 #include <unordered_map>
 
 namespace engine {
@@ -12,7 +14,8 @@ struct GlyphImage {
     Vec2 offset; ///< Of its top-left corner from the pen, in pixels, y up.
 };
 
-/// Uploads what is drawn, small things side by side on shared pages so that they batch.
+/// Uploads what is drawn: small things side by side on shared pages, so that they batch, and each large
+/// picture to a texture of its own.
 class Textures {
 public:
     struct Glyph {
@@ -22,15 +25,17 @@ public:
     };
 
     Textures();
-    Textures(const Textures&) = delete;
-    Textures& operator=(const Textures&) = delete;
-    ~Textures();
 
+    /// Also fills in the picture's coverage. A damaged picture is reported, and gets no texture.
     const Placement& place(const Picture& picture) {
-        if (picture.placement.generation != generation_)
-            picture.placement = upload(picture.decode());
+        if (!holds(picture))
+            load(picture);
         return picture.placement;
     }
+    /// Uploads the picture that was being decoded in the background, if it is done, and starts on the next
+    /// that `wanted` gives (null for none). It never waits.
+    void prepare(const std::function<const Picture*()>& wanted);
+
     /// The glyph known by `key`; `paint` is called the first time only.
     template <class Paint>
     const Glyph& glyph(std::uint64_t key, const Paint& paint) {
@@ -41,22 +46,51 @@ public:
     const Placement& disc() const { return disc_; }
     static constexpr int discSide = 128;
 
+    /// Let go of the shared pages, or of everything. What is still needed comes back as it is drawn.
+    void releasePages();
+    void releaseAll();
+
 private:
+    /// Textures that are let go of together.
+    class Group {
+    public:
+        Group() { release(); }
+        Group(const Group&) = delete;
+        Group& operator=(const Group&) = delete;
+        ~Group() { release(); }
+
+        unsigned add(int width, int height, const Pixel* pixels);
+        void release();
+        unsigned generation() const { return generation_; }
+
+    private:
+        unsigned generation_ = 0;
+        std::vector<unsigned> textures_;
+    };
     struct Shelf {
         unsigned page;
         int top, height, used;
     };
+    struct Decoded {
+        std::optional<Image> image;
+        Coverage coverage = image ? Coverage(*image) : Coverage();
+    };
 
+    bool holds(const Picture& picture) const {
+        return picture.placement.generation == pages_.generation() ||
+               picture.placement.generation == singles_.generation();
+    }
+    void load(const Picture& picture);
     const Glyph& addGlyph(std::uint64_t key, const GlyphImage& painted);
     Placement upload(const Image& image);
     Shelf& shelfFor(int width, int height);
-    unsigned newTexture(int width, int height, const Pixel* pixels);
 
-    unsigned generation_;
-    std::vector<unsigned> textures_;
+    Group pages_, singles_;
     std::vector<Shelf> shelves_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     Placement disc_;
+    const Picture* preparing_ = nullptr;
+    std::future<Decoded> prepared_;
 };
 
 } // namespace engine

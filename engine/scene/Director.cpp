@@ -69,10 +69,9 @@ void Director::step() {
 
 void Director::draw(Renderer& renderer) {
     if (std::exchange(sceneIsNew_, false))
-        renderer.releaseTextures();
-    else if (const Picture* wanted = assets().takePreload())
-        renderer.prepare(*wanted);
+        renderer.textures().releaseAll();
     renderer.render(scene_.get(), winSize_);
+    renderer.textures().prepare([] { return assets().takePreload(); });
     for (const auto& [fileName, handler] : std::exchange(captures_, {})) {
         const auto file = writablePath() / fileName;
         handler(renderer.readPixels().savePng(file), file);
@@ -86,6 +85,8 @@ void Director::captureScreen(std::string fileName, CaptureHandler handler) {
 void Director::touch(TouchPhase phase, Vec2 position, int finger) {
     if (scene_ && isRunning())
         touches_.route(*scene_, phase, position, finger);
+    else if (scene_ && phase != TouchPhase::Moved) // Or a button let go of now would stay held.
+        touches_.route(*scene_, TouchPhase::Cancelled, position, finger);
 }
 
 void Director::scroll(Vec2 position, float notches) {

@@ -5,6 +5,7 @@
 #include <linebreak.h>
 
 #include <bit>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -14,13 +15,21 @@ struct Line {
     float width; ///< Without the blanks at its end.
 };
 
+/// These belong to the syllable before them, though the library would let them start a line.
+constexpr std::u32string_view smallKana = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー";
+
 /// For each letter, whether a line may end after it.
 std::vector<char> breakChances(const std::u32string& text) {
     const char* code = language() == Language::Chinese    ? "zh"
-                       : language() == Language::Japanese ? "ja-strict"
+                       : language() == Language::Japanese ? "ja"
                                                           : "en";
+    static std::once_flag indexed;
+    std::call_once(indexed, init_linebreak);
     std::vector<char> chances(text.size());
     set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), code, chances.data());
+    for (std::size_t i = 1; i < text.size(); ++i)
+        if (smallKana.find(text[i]) != smallKana.npos)
+            chances[i - 1] = LINEBREAK_NOBREAK;
     return chances;
 }
 

@@ -5,6 +5,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <sstream>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -45,6 +47,21 @@ void buildRig(const Job& job) {
     job.recordSources(sources);
 }
 
+/// The files, with each list of pictures replaced by the pictures in it.
+std::vector<fs::path> unlisted(const std::vector<fs::path>& files, const fs::path& folder) {
+    std::vector<fs::path> all;
+    for (const fs::path& file : files) {
+        if (file.extension() != ".txt") {
+            all.push_back(file);
+            continue;
+        }
+        std::istringstream list(art::readFile(file));
+        for (std::string name; std::getline(list, name);)
+            all.push_back(folder / name);
+    }
+    return all;
+}
+
 CLI::App* addJob(CLI::App& app, const char* name, const char* purpose, Job& job, void (*build)(const Job&)) {
     auto* command = app.add_subcommand(name, purpose);
     command->add_option("source", job.source)->required();
@@ -70,12 +87,14 @@ int main(int argc, char** argv) try {
     art::ContactOptions options;
     auto* sheet = app.add_subcommand("sheet", "Write a contact sheet of built pictures and animation sets");
     sheet->add_option("output", job.output)->required();
-    sheet->add_option("files", files)->required();
+    sheet->add_option("files", files, "Built .png and .ssbp files, and .txt lists of pictures")->required();
+    sheet->add_option("--folder", job.folder, "Where the listed pictures are");
     sheet->add_option("--scale", options.scale);
     sheet->add_option("--width", options.width);
     sheet->add_option("--frames", options.frames, "Moments shown of each animation");
     sheet->add_option("--only", options.only, "Only the animations whose names match");
-    sheet->callback([&] { art::writeFile(job.output, art::contactSheet(files, options).png()); });
+    sheet->callback(
+        [&] { art::writeFile(job.output, art::contactSheet(unlisted(files, job.folder), options).png()); });
 
     CLI11_PARSE(app, argc, argv);
 } catch (const std::exception& error) {

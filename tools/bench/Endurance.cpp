@@ -65,7 +65,7 @@ Figures measureMemory(Runner& game) {
         if (round * roundMinutes == 10)
             early = megabytesOf("VmRSS:");
     }
-    return {{"peakRssMb", megabytesOf("VmHWM:"), "the most memory that this whole run held"},
+    return {{"peakRssMb", megabytesOf("VmHWM:"), "the most memory held in two hours of game time"},
             {"rssGrowthPercent", (megabytesOf("VmRSS:") / early - 1) * 100,
              "from minute 10 to hour 2 of game time, with an episode every 5 minutes"}};
 }

@@ -27,7 +27,7 @@ Figures measureFrames(Runner& game);
 Figures measureSprites(Runner& game);
 Figures measureSimulation(Runner& game);
 Figures measureEconomy(Runner& game);
-/// Its peak is that of the whole process, so it comes last.
+/// It measures the whole process, so it must come first: memory that others had freed would hide growth.
 Figures measureMemory(Runner& game);
 
 } // namespace vortanel::bench

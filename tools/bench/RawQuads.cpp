@@ -87,7 +87,7 @@ void finishDrawing() {
 }
 
 engine::Image pixelsOf(std::string_view picture) {
-    return engine::assets().picture(picture).decode();
+    return engine::assets().picture(picture).decode().value();
 }
 
 } // namespace vortanel::bench

@@ -23,12 +23,9 @@ auto withGame() {
 }
 
 const std::vector<std::pair<std::string, Figures (*)()>> groups{
-    {"frames", withGame<measureFrames>},
-    {"sprites", withGame<measureSprites>},
-    {"simulation", withGame<measureSimulation>},
-    {"economy", withGame<measureEconomy>},
-    {"start-up", [] { return measureStartUp(startUpOption); }},
-    {"memory", withGame<measureMemory>}};
+    {"memory", withGame<measureMemory>},   {"frames", withGame<measureFrames>},
+    {"sprites", withGame<measureSprites>}, {"simulation", withGame<measureSimulation>},
+    {"economy", withGame<measureEconomy>}, {"start-up", [] { return measureStartUp(startUpOption); }}};
 
 void print(const Figures& figures, bool asJson) {
     nlohmann::ordered_json object;

@@ -1,0 +1,197 @@
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Gauge.h"
+#include "engine/ui/ScrollView.h"
+#include "tests/engine/EngineTest.h"
+#include "tests/support/Eventually.h"
+
+namespace engine {
+namespace {
+
+using Shows = ClippingNode::Shows;
+
+Ref<ColorLayer> flood(Node& parent, Color color) {
+    return parent.add(ColorLayer::create(color, {400, 400}), {-200, -200});
+}
+
+TEST_F(DrawingTest, PicturesStandUprightAndTurnClockwise) {
+    addPicture("corners.png", {"r.g", "...", "b.h"});
+    const auto sprite = stage().add(Sprite::create("corners.png"), {30, 70});
+    EXPECT_EQ(look(), "r.g.. ..... b.h.. ..... .....");
+    sprite->setRotation(90);
+    EXPECT_EQ(look(), "b.r.. ..... h.g.. ..... .....");
+    sprite->setRotation(0);
+    sprite->setFlippedX();
+    EXPECT_EQ(look(), "g.r.. ..... h.b.. ..... .....");
+}
+
+TEST_F(DrawingTest, ANodeLiesBetweenItsNegativeAndItsOtherChildrenAndKeepsItsOpacityToItself) {
+    const auto parent = stage().add(ColorLayer::create(green, {60, 20}));
+    parent->add(ColorLayer::create(red, {20, 20}));
+    parent->add(ColorLayer::create(blue, {80, 20}), {}, -1);
+    EXPECT_EQ(look(), "..... ..... ..... ..... rggb.");
+    parent->setOpacity(0);
+    EXPECT_EQ(look(), "..... ..... ..... ..... rbbb.");
+    parent->setVisible(false);
+    EXPECT_EQ(look(), blank);
+}
+
+TEST_F(DrawingTest, AnAdditivePictureAddsItsLightInTheSameBatch) {
+    addPicture("green.png", {"g"});
+    flood(stage(), red);
+    stage().add(Sprite::create("green.png"), {10, 90})->setAdditive();
+    stage().add(Sprite::create("green.png"), {30, 90});
+    EXPECT_EQ(look(), "ygrrr rrrrr rrrrr rrrrr rrrrr");
+    EXPECT_EQ(record().batches.size(), 1);
+}
+
+TEST_F(DrawingTest, ALargeOpaquePictureStillBlendsWhenItFades) {
+    addPicture("large.png", {"w"}, 600);
+    const auto sprite = stage().add(Sprite::create("large.png"));
+    EXPECT_EQ(look().front(), 'w');
+    stage().add(ColorLayer::create(white, {100, 100}), {}, -1);
+    sprite->setColor(black);
+    sprite->setOpacity(128);
+    EXPECT_EQ(look().front(), 'h');
+}
+
+TEST_F(DrawingTest, AStencilCountsAboveItsThresholdAndLeavesNothingBehind) {
+    addPicture("stencil.png", {"wh."});
+    const std::tuple<Shows, float, const char*> cases[] = {
+        {Shows::Inside, 0, "g.... ..... .rr.. ..... ....."},
+        {Shows::Inside, 0.6f, "g.... ..... .r... ..... ....."},
+        {Shows::Outside, 0, "grrrr rrrrr r..rr rrrrr rrrrr"},
+        {Shows::Outside, 0.6f, "grrrr rrrrr r.rrr rrrrr rrrrr"}};
+    for (const auto& [shows, threshold, expected] : cases) {
+        stage().removeChildren();
+        flood(*stage().add(ClippingNode::create(Sprite::create("stencil.png"), shows, threshold), {50, 50}),
+              red);
+        flood(*stage().add(ClippingNode::create(ColorLayer::create(white, {20, 20})), {0, 80}), green);
+        EXPECT_EQ(look(), expected);
+    }
+}
+
+TEST_F(DrawingTest, StencilsNestAndAnEmptyOneHidesAllOrNothing) {
+    const auto outer = stage().add(ClippingNode::create(ColorLayer::create(white, {60, 60})));
+    flood(*outer->add(ClippingNode::create(ColorLayer::create(white, {60, 60})), {20, 20}), red);
+    outer->add(ColorLayer::create(blue, {100, 20}));
+    EXPECT_EQ(look(), "..... ..... .rr.. .rr.. bbb..");
+    flood(*outer->add(ClippingNode::create(Node::create(), Shows::Outside)), green);
+    flood(*outer->add(ClippingNode::create(Node::create(), Shows::Inside)), red);
+    EXPECT_EQ(look(), "..... ..... ggg.. ggg.. ggg..");
+}
+
+TEST_F(DrawingTest, AScrollViewCutsItsContentOffInAnyViewport) {
+    flood(*stage().add(ScrollView::create({60, 40}, 100), {20, 20})->container(), red);
+    stage().add(DrawNode::create())->drawDot({90, 90}, 8, blue);
+    EXPECT_EQ(look(), "....b ..... .rrr. .rrr. .....");
+    renderer.setViewport({40, 30, 150, 150});
+    EXPECT_EQ(look(), "....b ..... .rrr. .rrr. .....");
+}
+
+TEST_F(DrawingTest, AGaugeFillsClockwiseFromTwelve) {
+    addPicture("dial.png", {"wr", "bg"}, 40);
+    const auto gauge = stage().add(Gauge::create("dial.png"), {40, 60});
+    for (const auto& [percent, expected] : {std::pair{0.f, blank},
+                                            {25, "..rr. ..rr. ..... ..... ....."},
+                                            {58, "..rr. ..rr. ..gg. .bgg. ....."},
+                                            {250, "wwrr. wwrr. bbgg. bbgg. ....."}}) {
+        gauge->setPercent(percent);
+        EXPECT_EQ(look(), expected);
+    }
+}
+
+TEST_F(DrawingTest, AFlipbookPlaysItsCellsRowByRowAndThenShowsNothing) {
+    addPicture("sheet.png", {"rg", "hh", "bw"});
+    const auto sprite = stage().add(Sprite::create("sheet.png"), {10, 90});
+    sprite->play({.sheet = &sprite->picture(),
+                  .cell = {20, 20},
+                  .columns = 2,
+                  .frames = 3,
+                  .frameSeconds = 0.1f,
+                  .loops = 2,
+                  .rowStride = 2});
+    std::string seen;
+    for (playFrames(3); seen.size() < 7; playFrames(6))
+        seen += look().front();
+    EXPECT_EQ(seen, "rgbrgb.");
+}
+
+TEST_F(DrawingTest, AButtonLooksPressedOnlyUnderTheFinger) {
+    addPicture("up.png", {"r"});
+    addPicture("down.png", {"g"});
+    stage().add(Button::create("up.png", "down.png"), {10, 90});
+    std::string seen;
+    using enum TouchPhase;
+    for (const auto& [phase, x] : {std::pair{Began, 10.f}, {Moved, 50}, {Moved, 10}, {Ended, 10}}) {
+        director().touch(phase, {x, 90});
+        seen += look().front();
+    }
+    EXPECT_EQ(seen, "grgr");
+}
+
+TEST_F(DrawingTest, WhatCannotBeSeenCostsNoDrawing) {
+    addPicture("red.png", {"r"});
+    addPicture("clear.png", {"."});
+    stage().add(Sprite::create("red.png"), {-3000, 50});
+    stage().add(Sprite::create("red.png"), {50, 50})->setOpacity(0);
+    stage().add(Sprite::create("clear.png"), {50, 50});
+    stage().add(ScrollView::create({100, 20}, 20))->add(Sprite::create("red.png"), {50, 50});
+    stage().add(ClippingNode::create(Sprite::create("red.png")))->add(Sprite::create("red.png"), {500, 0});
+    EXPECT_THAT(record().batches, testing::IsEmpty());
+}
+
+TEST_F(DrawingTest, ThereIsNoLimitToTheQuadsOrThePicturesOfAFrame) {
+    const auto shapes = stage().add(DrawNode::create());
+    for (int quad = 0; quad < DrawList::quadsInBlock + 10; ++quad)
+        shapes->drawRect(Rect::of({1, 1}), red);
+    for (int i = 0; i < 100; ++i) { // Several pages of them.
+        const std::string name = std::to_string(i) + ".png";
+        addPicture(name, {{"rgbw"[i % 4]}}, 150);
+        stage().add(Sprite::create(name), {static_cast<float>(i % 5 * 20 + 10), 90})->setScale(0.1f);
+    }
+    EXPECT_EQ(look(), "wrgbw ..... ..... ..... .....");
+}
+
+TEST_F(DrawingTest, MissingAndDamagedPicturesAreReportedOnceAndDrawNothing) {
+    addFile("torn.png", addPicture("whole.png", {"rg"}).substr(0, 50));
+    addFile("text.png", "This is no picture, whatever its name says.");
+    for (const char* name : {"absent.png", "text.png", "torn.png", "absent.png", "text.png", "torn.png"})
+        stage().add(Sprite::create(name), {50, 50});
+    EXPECT_EQ(look(), blank);
+    EXPECT_EQ(look(), blank);
+    EXPECT_THAT(missing, testing::ElementsAre("absent.png", "text.png", "torn.png"));
+}
+
+TEST_F(DrawingTest, PreloadedPicturesAreUploadedUnseenAndMayBeUsedAtAnyMoment) {
+    for (const auto& [name, ink] : {std::pair{"soon.png", "r"}, {"later.png", "g"}}) {
+        addPicture(name, {ink}, 600);
+        assets().preload(name);
+    }
+    EXPECT_EQ(look(), blank);
+    const auto sprite = stage().add(Sprite::create("soon.png"));
+    EXPECT_EQ(look().front(), 'r');
+    EXPECT_TRUE(vortanel::test::eventually(
+        [this] { return draw(), assets().picture("later.png").placement.texture != 0; }));
+    sprite->setPicture("later.png");
+    EXPECT_EQ(look().front(), 'g');
+}
+
+TEST_F(DrawingTest, ACaptureSavesTheNextFrameAndTellsOfAFailure) {
+    std::vector<std::optional<Image>> saved;
+    for (const char* name : {"shot.png", "no/such/folder.png"})
+        director().captureScreen(name, [&](bool succeeded, const std::filesystem::path& file) {
+            saved.push_back(Image::fromPng(vortanel::test::readFile(file)));
+            EXPECT_EQ(succeeded, saved.back().has_value());
+        });
+    stage().add(ColorLayer::create(red, {30, 10}));
+    const Image screen = draw();
+    draw();
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_TRUE(saved[0].value().pixels == screen.pixels);
+    EXPECT_FALSE(saved[1]);
+}
+
+} // namespace
+} // namespace engine
