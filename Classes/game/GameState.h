@@ -40,8 +40,6 @@ struct GameState : GameProperties {
     static constexpr float bannerOffset = 0;
     float stageBgHomeX = 0, stageBgHomeY = 0;
     Vec2 shakeOffset;
-    /// A slightly larger copy of the scenery, which fills the gap that a shake opens at the screen's edge.
-    Ref<Sprite> stageBleed;
     Ref<ParticleSystem> weather;
 
     // Skills: A is the lightning, B the fever, C the SWAT soldier.

@@ -3,6 +3,7 @@
 #include "Classes/app/Keys.h"
 #include "Classes/common/Effect.h"
 #include "Classes/common/Iris.h"
+#include "Classes/common/Scenery.h"
 #include "Classes/common/Volume.h"
 #include "Classes/game/GameScene.h"
 #include "engine/core/Assets.h"
@@ -50,7 +51,7 @@ void EpisodeScene::init() {
         audio().playMusic(script_->music);
 
     tapShieldMenu = add(createTapShield(), parked(), shieldZ);
-    stageBg = add(Sprite::create("stage_01.png"), {}, 1);
+    stageBg = add(Scenery::create(), {}, 1);
     stageBg->setPosition(stageRest());
     blackCoverImg = showPicture(*this, "cm_black.png", {.at = center(), .z = 2, .scale = 1.5f});
     addCrowd(script_ ? script_->crowd : finalCrowd);

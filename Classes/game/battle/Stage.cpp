@@ -1,4 +1,5 @@
 #include "Classes/common/Effect.h"
+#include "Classes/common/Scenery.h"
 #include "Classes/game/GameScene.h"
 #include "Classes/game/Stages.h"
 
@@ -11,13 +12,10 @@ constexpr float menuLift = 3.5f * u;
 } // namespace
 
 void GameScene::addStage() {
-    setStageBg(Sprite::create("stage_01.png"));
+    setStageBg(Scenery::create());
     stageBgHomeX = winWidth / 2;
     stageBgHomeY = winHeight - StageBg->height() / 2;
     add(StageBg, {stageBgHomeX, stageBgHomeY}, 50);
-    stageBleed = StageBg->add(Sprite::create("stage_01.png"), StageBg->size().center(), -1);
-    stageBleed->setScale(1.015f);
-    stageBleed->setVisible(false);
     setStageTapShieldMenu(StageBg->add(createTapShield(), {5 * winWidth, winHeight / 2}, 9999));
 }
 
@@ -25,7 +23,6 @@ void GameScene::dressStage(int stage, int wave) {
     const bool hadesIsBeaten = stage == lastStage && wave > 2;
     const StageBand& band = bandOf(hadesIsBeaten ? 1 : stage);
     StageBg->setPicture(band.picture);
-    stageBleed->setPicture(band.picture);
 
     if (weather)
         weather->remove();
@@ -62,7 +59,6 @@ void GameScene::shake(float stepSeconds, int steps) {
         after(stepSeconds * static_cast<float>(step),
               [this, offset = step < steps ? offsets[step - 1] : Vec2{}] {
                   StageBg->setPosition(StageBg->position() + (offset - std::exchange(shakeOffset, offset)));
-                  stageBleed->setVisible(offset != Vec2{});
               });
 }
 
