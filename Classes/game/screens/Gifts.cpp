@@ -54,6 +54,7 @@ void GameScene::chargedCoinGetBtn() {
     const auto number = add(Label::create(shortText(amount), {.font = fonts::damage, .color = {255, 255, 0}}),
                             position, 999999);
     number->setScale(0.6f);
+    number->fitWithin(2 * position.x / number->scale().x); // Or a long amount would leave the screen.
     number->run({act::moveBy(0.6f, units(0, 2.5f), ease::out(2)), act::removeSelf()});
     showParticles(*this, "pa_lvUp.plist", position, 999998);
 }
