@@ -20,7 +20,8 @@ struct Tutorial;
 
 /// The main scene: the battle, the upgrade menu and the side screens. Its data is in `GameState`; each group
 /// of operations below is defined in the file that its comment names.
-class GameScene : public Layer, public GameState, public NumberedEntries {
+/// The entries come first, since UBSan misjudges calls through pointers to members of a later base.
+class GameScene : public NumberedEntries, public Layer, public GameState {
 public:
     static Ref<GameScene> create();
     static Ref<engine::Scene> createScene();

@@ -3,10 +3,10 @@
 #include "engine/storage/Database.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FileText.h"
+#include "tests/support/FullDisk.h"
 
 #include <gmock/gmock.h>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <climits>
@@ -25,24 +25,6 @@ constexpr Key<int> bought{"bought"};
 constexpr Key<float> gems{"gems", 2, 0, 1e30f};
 constexpr Key<double> total{"total"};
 constexpr Key<std::string> note{"note", "none"};
-
-/// While it lives no file can grow, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        const rlimit none{0, usual_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    void (*handler_)(int);
-    rlimit usual_{};
-};
 
 struct SavedStore : testing::Test {
     void saveLevel(int value) { Store(folder).set(level, value); }

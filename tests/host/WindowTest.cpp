@@ -127,11 +127,12 @@ TEST_F(RealWindow, ClicksKillAMonsterAndItsGoldOutlivesARestart) {
             save.set(done, 1);
     }
     const auto killAMonsterAndQuit = [this] {
-        const std::int64_t kills = saved(keys::killMonster.name);
+        const std::int64_t kills = saved(keys::killMonster.name), taps = saved(keys::tapTimes.name);
         Process game(desktop.inside({program}));
         const auto clickUntilAKill = [&] {
             desktop.control({"mousemove", "--window", "%1", "200", "200", "click", "--window", "0", "1"});
-            return saved(keys::killMonster.name) > kills;
+            // The soldier would get there alone, in the end.
+            return saved(keys::tapTimes.name) > taps && saved(keys::killMonster.name) > kills;
         };
         EXPECT_TRUE(eventually(clickUntilAKill, std::chrono::seconds(120)));
         game.signal(SIGTERM);

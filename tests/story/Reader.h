@@ -2,14 +2,14 @@
 
 #include "Classes/app/Keys.h"
 #include "Classes/story/EpisodeScene.h"
-#include "tools/driver/Runner.h"
+#include "tools/player/Player.h"
 
 namespace vortanel {
 
 /// Somebody who sits through one episode and taps whatever the story is waiting for.
-class Reader : public Runner {
+class Reader : public Player {
 public:
-    using Runner::Runner;
+    using Player::Player;
 
     void open(int episodeNo, int storyNo = 0) {
         set(keys::episodeNo, episodeNo);
@@ -25,7 +25,7 @@ public:
 
     /// Each stops in the frame in which it gets there, and throws when it never does.
     void readUntil(const std::function<bool()>& condition) {
-        for (const double deadline = time() + 300; !waitUntil(condition, 0.3); tapOnward())
+        for (const double deadline = time() + 300; !waitUntil(condition, 0.3); readOn())
             if (time() > deadline)
                 throw std::runtime_error("the story is stuck at " + std::string(stepId()));
     }
@@ -53,16 +53,6 @@ public:
     static constexpr std::string_view ok = "cm_alertBtn_ok.png", next = "lime_nextBtn.png",
                                       balloon = "epsode_fukidashi_btn.png", restart = "pause_resumeBtn.png",
                                       skip = "event_skipBtn.png";
-
-private:
-    void tapOnward() {
-        for (const std::string_view button : {ok, restart, next, balloon})
-            if (find(button))
-                return tap(button);
-        const StoryStep* step = isInStory() ? story().currentStep() : nullptr;
-        if (step && step->kind == StoryStepKind::LimeLast && find("line_close.png"))
-            tap("line_close.png");
-    }
 };
 
 } // namespace vortanel

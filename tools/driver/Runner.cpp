@@ -47,7 +47,9 @@ Runner::~Runner() {
 }
 
 engine::Runtime::Settings Runner::runtimeSettings(const Options& options) {
-    const auto assets = std::filesystem::read_symlink("/proc/self/exe").replace_filename("assets");
+    const auto assets = !options.assetRoot.empty()
+                            ? options.assetRoot
+                            : std::filesystem::read_symlink("/proc/self/exe").replace_filename("assets");
     auto settings =
         LaunchOptions{options.dataDirectory, options.language, options.height}.runtimeSettings(assets);
     settings.audible = options.audible;

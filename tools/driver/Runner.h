@@ -40,6 +40,8 @@ public:
         std::string reviewServer;
         /// What the wall clock shows at the start.
         std::int64_t startTime = 1'700'000'000;
+        /// When empty, the folder beside the program.
+        std::filesystem::path assetRoot;
         /// Decodes and mixes the sound, for whichever device SDL_AUDIODRIVER names.
         bool audible = false;
     };

@@ -1,0 +1,68 @@
+#include "tools/monkey/Start.h"
+
+#include "Classes/app/Keys.h"
+#include "Classes/game/Stages.h"
+#include "Classes/game/economy/Formulas.h"
+#include "Classes/story/Script.h"
+#include "tools/player/SampleSave.h"
+
+#include <fmt/format.h>
+
+namespace vortanel::monkey {
+namespace {
+
+/// Stage 0 is a new game.
+struct Place {
+    int stage, wave;
+    std::optional<int> episode, story;
+};
+
+std::vector<Place> places(Chance& chance) {
+    std::vector<Place> all{{0, 0}, {1, 1, 0}, {lastStage, 1}, {lastStage + 1, 1}};
+    for (int stage = 1; stage <= lastStage; ++stage) {
+        if (const auto episode = episodeAfter(stage)) {
+            all.push_back({stage, stage == lastStage ? 1 : wavesInStage - chance.below(2)});
+            if (*episode != finalEpisodeNo)
+                all.push_back({stage + 1, 1, episode});
+        }
+    }
+    for (int story = 0; story < 3; ++story) {
+        all.push_back({lastStage, 3, finalEpisodeNo, story});
+        all.push_back({1 + chance.below(lastStage - 1), 1 + chance.below(wavesInStage), {}, story});
+    }
+    return all;
+}
+
+void addRiches(Chance& chance, engine::Store& save) {
+    const double gold = heroPrice(save.get(keys::level)) * std::pow(10, chance.between(-1, 4));
+    save.set(keys::goldStr, fmt::format("{:f}", gold));
+    save.set(keys::dia, chance.between(0, 5000));
+    save.set(keys::orb, chance.below(400));
+    for (const auto& boost : keys::boostLevel)
+        save.set(boost, chance.oneIn(2) ? chance.below(60) : 0);
+    for (const auto& skill : {keys::lightningLevel, keys::feverLevel, keys::swatLevel})
+        save.set(skill, 1 + chance.below(lastTimedSkillLevel));
+    save.set(keys::criticalFlash, chance.below(2));
+}
+
+} // namespace
+
+std::string writeStart(std::uint32_t seed, Chance& chance, engine::Store& save) {
+    const auto all = places(chance);
+    const Place& place = all[seed % all.size()];
+    if (place.stage == 0)
+        return "a new game";
+
+    const int story = place.story.value_or(chance.below(3));
+    SampleSave{story, place.stage, place.wave, std::pow(10, chance.between(-1.5f, 1.5f))}.writeTo(save);
+    addRiches(chance, save);
+    std::string name = fmt::format("story {:c}, stage {}, wave {}", 'A' + story, place.stage, place.wave);
+    if (place.episode) {
+        save.set(keys::episodePlay, 1);
+        save.set(keys::episodeNo, *place.episode);
+        name += fmt::format(", episode {}", *place.episode + 1);
+    }
+    return name;
+}
+
+} // namespace vortanel::monkey

@@ -1,0 +1,58 @@
+#include "tools/player/Player.h"
+
+#include "Classes/common/ModalWindow.h"
+#include "Classes/story/EpisodeScene.h"
+
+#include <ranges>
+
+namespace vortanel {
+
+bool Player::reaches(const Node& control) {
+    const Vec2 center = centerOf(control);
+    if (!engine::Rect::of(director().winSize()).contains(center))
+        return false;
+    engine::Control* front = director().scene()->controlAt(center, {});
+    return front && &front->node() == &control;
+}
+
+bool Player::press(const Node& control) {
+    if (!reaches(control))
+        return false;
+    tap(centerOf(control));
+    return true;
+}
+
+bool Player::pressAny(std::initializer_list<std::string_view> pictures) {
+    const auto listed = nodes();
+    for (const std::string_view picture : pictures)
+        for (const NodeInfo& node : listed | std::views::reverse)
+            if (node.touchable && node.name == picture && press(*node.node))
+                return true;
+    return false;
+}
+
+void Player::strike() {
+    tap(Vec2{22 * u, director().winSize().height - 8 * u});
+}
+
+bool Player::hasWindow() const {
+    return std::ranges::any_of(scene<Node>()->children(), [](const Ref<Node>& child) {
+        return dynamic_cast<ModalWindow*>(child.get()) != nullptr;
+    });
+}
+
+bool Player::declineWindow() {
+    return pressAny({buttons::no.normal, buttons::ok.normal, "setting_closeBtn.png", "pause_playBtn.png",
+                     "prestage_alertBtnLong.png"});
+}
+
+void Player::readOn() {
+    const EpisodeScene* story = scene<EpisodeScene>();
+    if (!story ||
+        pressAny({buttons::ok.normal, "pause_resumeBtn.png", "lime_nextBtn.png", "epsode_fukidashi_btn.png"}))
+        return;
+    if (story->currentStep() && story->currentStep()->kind == StoryStepKind::LimeLast)
+        pressAny({"line_close.png"});
+}
+
+} // namespace vortanel
