@@ -34,7 +34,7 @@ bool battleGoesOn(Player& game) {
     const float feverLeft = game.scene<GameScene>()->feverTimeLeft;
     game.takeEvents();
     game.strike();
-    game.wait(0.3);
+    game.wait(1); // Outlasts the slow motion of a critical hit.
     const GameScene* battle = game.scene<GameScene>();
     return battle && game.get(keys::tapTimes) > taps &&
            game.count(engine::EventKind::Sound, "se_gun01.mp3") > 0 &&
