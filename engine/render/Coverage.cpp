@@ -1,12 +1,22 @@
 #include "engine/render/Coverage.h"
 
+#include <cmath>
+#include <numeric>
+
 namespace engine {
 namespace {
 
 constexpr int tileSide = 4;
+constexpr float smallestDivided = 48;
 
 int tilesAcross(float pixels) {
     return (static_cast<int>(pixels) + tileSide - 1) / tileSide;
+}
+
+/// What a part costs to draw, in pixels: those along its edges count several times over.
+float costOf(const Rect& part) {
+    const auto [width, height] = part.size();
+    return width * height + 8 * (width + height) + 400;
 }
 
 } // namespace
@@ -26,20 +36,44 @@ Coverage::Coverage(const Image& image)
     opaque_ = alphaOfAll == 255;
 }
 
-Rect Coverage::paintedPart(const Rect& cell) const {
-    for (const auto& [known, part] : knownParts_)
+const std::vector<Rect>& Coverage::paintedParts(const Rect& cell) const {
+    for (const auto& [known, parts] : knownParts_)
         if (known == cell)
-            return part;
-    return knownParts_.emplace_back(cell, findPaintedPart(cell)).second;
+            return parts;
+    auto& parts = knownParts_.emplace_back(cell, std::vector<Rect>()).second;
+    collect(cell.intersection(Rect::of(size_)), parts);
+    return parts;
 }
 
-// A pixel is added all round, which filtering spreads the paint over.
-Rect Coverage::findPaintedPart(const Rect& cell) const {
-    const Rect within = cell.intersection(Rect::of(size_));
+void Coverage::collect(const Rect& area, std::vector<Rect>& parts) const {
+    const Rect whole = boundsOfPaint(area);
+    if (whole.empty())
+        return;
+    const auto [width, height] = whole.size();
+    std::vector<Rect> smaller;
+    if (!opaque_ && std::max(width, height) > smallestDivided) {
+        Rect first = whole, second = whole;
+        if (width > height)
+            first.max.x = second.min.x = std::floor(whole.min.x + width / 2);
+        else
+            first.max.y = second.min.y = std::floor(whole.min.y + height / 2);
+        collect(first, smaller);
+        collect(second, smaller);
+    }
+    if (smaller.empty() || std::transform_reduce(smaller.begin(), smaller.end(), 0.f, std::plus(), costOf) >
+                               0.95f * costOf(whole))
+        smaller = {whole};
+    parts.insert(parts.end(), smaller.begin(), smaller.end());
+}
+
+// Filtering spreads paint over one more pixel all round, also into the area from just outside it.
+Rect Coverage::boundsOfPaint(const Rect& area) const {
+    constexpr Vec2 spread{1, 1};
+    const Rect reach = Rect{area.min - spread, area.max + spread}.intersection(Rect::of(size_));
     const int columns = tilesAcross(size_.width);
-    Rect painted{within.max, within.min};
-    for (int row = static_cast<int>(within.min.y) / tileSide; row < tilesAcross(within.max.y); ++row)
-        for (int column = static_cast<int>(within.min.x) / tileSide; column < tilesAcross(within.max.x);
+    Rect painted{area.max, area.min};
+    for (int row = static_cast<int>(reach.min.y) / tileSide; row < tilesAcross(reach.max.y); ++row)
+        for (int column = static_cast<int>(reach.min.x) / tileSide; column < tilesAcross(reach.max.x);
              ++column)
             if (tiles_[row * columns + column] != 0) {
                 const Vec2 corner = Vec2{static_cast<float>(column), static_cast<float>(row)} * tileSide;
@@ -47,7 +81,7 @@ Rect Coverage::findPaintedPart(const Rect& cell) const {
                            {std::max(painted.max.x, corner.x + tileSide + 1),
                             std::max(painted.max.y, corner.y + tileSide + 1)}};
             }
-    return within.empty() ? Rect{} : painted.intersection(within);
+    return area.empty() ? area : painted.intersection(area);
 }
 
 } // namespace engine

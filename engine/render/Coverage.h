@@ -5,23 +5,26 @@
 
 namespace engine {
 
-/// Roughly where an image has any paint, so that its clear margins need not be drawn.
+/// Roughly where an image has any paint, so that its clear parts need not be drawn.
 class Coverage {
 public:
     Coverage() = default;
     explicit Coverage(const Image& image);
 
     bool isOpaque() const { return opaque_; }
-    /// The part of a cell outside which all is clear.
-    Rect paintedPart(const Rect& cell) const;
+    /// Rectangles of a cell that do not overlap and outside which all is clear. Valid until the next call.
+    const std::vector<Rect>& paintedParts(const Rect& cell) const;
 
 private:
-    Rect findPaintedPart(const Rect& cell) const;
+    /// Around the paint in an area; empty when there is none.
+    Rect boundsOfPaint(const Rect& area) const;
+    /// Adds the paint in an area whole or, where that leaves much out, in smaller parts.
+    void collect(const Rect& area, std::vector<Rect>& parts) const;
 
     Size size_;
     bool opaque_ = false;
     std::vector<std::uint8_t> tiles_; ///< Not 0 where a tile has paint.
-    mutable std::vector<std::pair<Rect, Rect>> knownParts_;
+    mutable std::vector<std::pair<Rect, std::vector<Rect>>> knownParts_;
 };
 
 } // namespace engine

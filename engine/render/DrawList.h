@@ -24,6 +24,7 @@ struct DrawList {
     struct State {
         unsigned texture = 0;
         Mode mode = Mode::Blend;
+        bool filtered = true; ///< Not needed where each texel falls exactly on a pixel.
         Rect clip;
         int stencil = 0; ///< Only pixels with this count are touched; 0 outside every mask.
         bool masked = false;

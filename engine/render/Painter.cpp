@@ -1,11 +1,21 @@
 #include "engine/render/Painter.h"
 
+#include <cmath>
 #include <utility>
 
 namespace engine {
 namespace {
 
 using Mode = DrawList::Mode;
+
+/// Doing without blending or filtering is worth a batch of its own only for a large picture.
+constexpr float largeWidth = 512;
+
+bool fallsOnPixels(const Transform& toScreen, float pixelsPerPoint) {
+    const auto isWhole = [](float pixels) { return std::abs(pixels - std::round(pixels)) < 0.01f; };
+    return toScreen.right * pixelsPerPoint == Vec2{1, 0} && toScreen.up * pixelsPerPoint == Vec2{0, -1} &&
+           isWhole(toScreen.origin.x * pixelsPerPoint) && isWhole(toScreen.origin.y * pixelsPerPoint);
+}
 
 Pixel premultiplied(const Paint& paint) {
     const auto scaled = [&](int component) {
@@ -23,29 +33,26 @@ Painter::Painter(DrawList& list, Textures& textures, Size screen, float pixelsPe
     list_.batches.clear();
 }
 
-DrawList::Vertex* Painter::addQuad(unsigned texture, bool opaque) {
-    DrawList::State state = state_;
-    state.texture = texture;
-    if (opaque && state.mode == Mode::Blend)
-        state.mode = Mode::Replace;
+DrawList::Vertex* Painter::addQuad(unsigned texture) {
+    state_.texture = texture;
     auto& batches = list_.batches;
     const auto quad = static_cast<int>(list_.vertices.size() / 4);
-    if (quad % DrawList::quadsInBlock == 0 || batches.back().state != state)
-        batches.push_back({state, quad, 0});
+    if (quad % DrawList::quadsInBlock == 0 || batches.back().state != state_)
+        batches.push_back({state_, quad, 0});
     ++batches.back().quads;
     list_.vertices.resize(list_.vertices.size() + 4);
     return &list_.vertices.back() - 3;
 }
 
 void Painter::quad(const Placement& placement, const Rect& texels, const Transform& toScreen,
-                   const Rect& area, const Paint& paint, bool opaque) {
+                   const Rect& area, const Paint& paint) {
     if (placement.texture == 0)
         return;
     const Vec2 corner = toScreen(area.min), across = toScreen.right * area.size().width,
                down = toScreen.up * area.size().height;
     const Vec2 first = placement.locate(texels.min), last = placement.locate(texels.max);
     const Pixel color = premultiplied(paint);
-    DrawList::Vertex* vertex = addQuad(placement.texture, opaque);
+    DrawList::Vertex* vertex = addQuad(placement.texture);
     vertex[0] = {corner, first, color};
     vertex[1] = {corner + across, {last.x, first.y}, color};
     vertex[2] = {corner + down, {first.x, last.y}, color};
@@ -63,12 +70,16 @@ void Painter::picture(const Picture& picture, const Rect& cell, const Transform&
     if (paint.opacity <= 0 || !isInView(toScreen.bounds(Rect::of(cell.size()))))
         return;
     const Placement& placement = textures_.place(picture);
-    const Rect part = picture.coverage.paintedPart(cell);
-    // Skipping the blend is worth a batch of its own only for a large picture.
-    const bool opaque =
-        picture.coverage.isOpaque() && paint.opacity == 255 && !paint.additive && cell.size().width >= 512;
-    if (!part.empty())
-        quad(placement, part, toScreen, {part.min - cell.min, part.max - cell.min}, paint, opaque);
+    const DrawList::State usual = state_;
+    if (cell.size().width >= largeWidth) {
+        if (state_.mode == Mode::Blend && picture.coverage.isOpaque() && paint.opacity == 255 &&
+            !paint.additive)
+            state_.mode = Mode::Replace;
+        state_.filtered = !fallsOnPixels(toScreen * Transform{.origin = cell.min * -1}, pixelsPerPoint_);
+    }
+    for (const Rect& part : picture.coverage.paintedParts(cell))
+        quad(placement, part, toScreen, {part.min - cell.min, part.max - cell.min}, paint);
+    state_ = usual;
 }
 
 void Painter::triangle(const Picture& picture, const std::array<Vec2, 3>& corners, const Transform& toScreen,
@@ -78,7 +89,7 @@ void Painter::triangle(const Picture& picture, const std::array<Vec2, 3>& corner
     const Placement& placement = textures_.place(picture);
     if (placement.texture == 0)
         return;
-    DrawList::Vertex* vertex = addQuad(placement.texture, false);
+    DrawList::Vertex* vertex = addQuad(placement.texture);
     for (const Vec2 corner : {corners[0], corners[1], corners[2], corners[2]})
         *vertex++ = {toScreen(corner), placement.locate(corner), premultiplied(paint)};
 }

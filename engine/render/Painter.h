@@ -25,7 +25,7 @@ public:
 
     /// Draws a cell of a picture; the transform takes pixels from the cell's top-left corner, y down.
     void cell(const Picture& picture, const Rect& cell, const Transform& toScreen, const Paint& paint);
-    /// The same for a cell that may be mostly clear: only its painted part is drawn.
+    /// The same for a cell that may be mostly clear: only its painted parts are drawn.
     void picture(const Picture& picture, const Rect& cell, const Transform& toScreen, const Paint& paint);
     /// Draws a triangle of a picture; corners and transform are in its pixels.
     void triangle(const Picture& picture, const std::array<Vec2, 3>& corners, const Transform& toScreen,
@@ -43,8 +43,8 @@ public:
 
 private:
     void quad(const Placement& placement, const Rect& texels, const Transform& toScreen, const Rect& area,
-              const Paint& paint, bool opaque = false);
-    DrawList::Vertex* addQuad(unsigned texture, bool opaque);
+              const Paint& paint);
+    DrawList::Vertex* addQuad(unsigned texture);
     void drawPass(DrawList::Mode mode, int where, const std::function<void()>& shapes);
 
     DrawList& list_;

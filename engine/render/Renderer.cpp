@@ -166,6 +166,8 @@ void Renderer::apply(const DrawList::State& state) const {
     if (countsStencil)
         glUniform1f(glGetUniformLocation(stencilProgram_, "threshold"), state.alphaThreshold);
     glBindTexture(GL_TEXTURE_2D, state.texture);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, state.filtered ? GL_LINEAR : GL_NEAREST);
     enable(GL_BLEND, state.mode != Mode::Replace);
 
     enable(GL_STENCIL_TEST, state.masked);

@@ -1,3 +1,4 @@
+#include "engine/render/Painter.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/ui/Button.h"
@@ -54,6 +55,33 @@ TEST_F(DrawingTest, ALargeOpaquePictureStillBlendsWhenItFades) {
     sprite->setColor(black);
     sprite->setOpacity(128);
     EXPECT_EQ(look().front(), 'h');
+}
+
+TEST_F(DrawingTest, LeavingOutClearPartsAndFilteringChangesNoPixel) {
+    struct Whole : Sprite {
+        void draw(Painter& painter, const Transform& toScreen) override {
+            painter.cell(picture(), Rect::of(size()), toScreen * Transform{{1, 0}, {0, -1}, {0, height()}},
+                         {});
+        }
+    };
+    addPicture("ring.png", {"..hhhh..", ".h....r.", "h......h", "g......h", ".h....h.", "..hbh..."}, 65);
+    const Ref<Sprite> trimmed = stage().add(Sprite::create("ring.png")),
+                      whole = stage().add(std::make_shared<Whole>());
+    whole->setPicture("ring.png");
+    for (const auto& [x, scale, degrees] :
+         {std::tuple{220.f, 1.f, 0.f}, {220.5f, 1, 0}, {50, 0.17f, 0}, {50, 0.17f, 30}}) {
+        const auto pixelsOf = [&](const Ref<Sprite>& sprite) {
+            trimmed->setVisible(sprite == trimmed), whole->setVisible(sprite == whole);
+            sprite->setPosition({x, 50}), sprite->setScale(scale), sprite->setRotation(degrees);
+            return draw().pixels;
+        };
+        const auto expected = pixelsOf(whole);
+        EXPECT_TRUE(
+            std::ranges::equal(expected, pixelsOf(trimmed),
+                               [](Pixel one, Pixel other) { return std::abs(one.green - other.green) < 16; }))
+            << x << ' ' << degrees;
+    }
+    EXPECT_GT(record().vertices.size(), 4);
 }
 
 TEST_F(DrawingTest, AStencilCountsAboveItsThresholdAndLeavesNothingBehind) {
