@@ -5,8 +5,6 @@
 namespace vortanel::bot {
 namespace {
 
-using Tab = GameScene::SceneState;
-
 /// A run is given up when one stage takes this long.
 constexpr double stagePatience = 6 * 60;
 
@@ -46,7 +44,7 @@ void Bot::playBattle(const GameScene& scene) {
     const auto errand = nextErrand(scene);
     isShopping_ = errand.has_value();
     if (errand)
-        run(*errand, scene);
+        run(*errand);
     else if (!closeMenu(scene))
         nextErrandAt_ = game_.time() + 3;
 }
@@ -109,19 +107,8 @@ bool Bot::wantsPrestige() {
     return game_.time() > stageSince_ + stagePatience && game_.get(keys::level) >= prestigeLevel;
 }
 
-void Bot::run(const Errand& errand, const GameScene& scene) {
-    if (!isMenuOpen(scene)) {
-        game_.press(*scene.menuBtn);
-    } else if (scene.SState != errand.tab) {
-        game_.tap(Player::centerOf(*scene.tabs[static_cast<int>(errand.tab) - 1].image));
-    } else {
-        constexpr Vec2 grip = units(7, 15);
-        if (!game_.press(*errand.button))
-            game_.drag(grip, grip + Vec2{0, std::clamp(grip.y - Player::centerOf(*errand.button).y, -grip.y,
-                                                       grip.y)});
-        return;
-    }
-    waitForMenu();
+void Bot::run(const Errand& errand) {
+    game_.openTab(errand.tab) ? game_.pressInPanel(*errand.button) : waitForMenu();
 }
 
 } // namespace vortanel::bot

@@ -25,7 +25,7 @@ private:
     std::optional<Errand> nextErrand(const GameScene& scene);
     bool wantsPrestige();
     /// Takes the next step towards the button: the menu, its tab, a drag, and at last the press.
-    void run(const Errand& errand, const GameScene& scene);
+    void run(const Errand& errand);
     void waitForMenu() { nextErrandAt_ = game_.time() + 0.5; }
 
     Player& game_;

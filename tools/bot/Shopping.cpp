@@ -5,8 +5,6 @@
 namespace vortanel::bot {
 namespace {
 
-using Tab = GameScene::SceneState;
-
 struct Offer {
     Errand errand;
     double price, gain;

@@ -4,9 +4,11 @@
 
 namespace vortanel::bot {
 
+using Tab = GameScene::SceneState;
+
 /// A button of the menu that is worth pressing now, and the tab that it is on.
 struct Errand {
-    GameScene::SceneState tab;
+    Tab tab;
     const Node* button;
 };
 

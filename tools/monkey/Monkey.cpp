@@ -50,7 +50,7 @@ void Monkey::makeMove() {
         const char* name;
         void (Monkey::*make)();
     } moves[] = {
-        {420, "press", &Monkey::pressControl},
+        {397, "press", &Monkey::pressControl},
         {50, "press twice", &Monkey::pressTwice},
         {50, "two fingers", &Monkey::pressWithTwoFingers},
         {40, "hold", &Monkey::hold},
@@ -58,6 +58,8 @@ void Monkey::makeMove() {
         {50, "tap anywhere", &Monkey::tapAnywhere},
         {70, "fight", &Monkey::fight},
         {40, "skill", &Monkey::useSkill},
+        {20, "shop", &Monkey::shop},
+        {3, "prestige", &Monkey::prestige},
         {70, "read", &Monkey::read},
         {70, "idle", &Monkey::idle},
         {10, "video", &Monkey::reportVideo},
@@ -151,6 +153,32 @@ void Monkey::fight() {
 void Monkey::useSkill() {
     if (const GameScene* battle = game_->scene<GameScene>())
         game_->press(chance_.oneIn(2) ? *battle->skillBtnA : *battle->skillBtnB);
+}
+
+void Monkey::shop() {
+    using enum Player::Tab;
+    const auto tab = chance_.oneOf(std::array{Hero, Party, Boost, Shop});
+    for (int touches = chance_.below(20); touches > 0; --touches) {
+        if (game_->openTab(tab)) {
+            const Vec2 button{rowButtonPosition.x - chance_.between(0, 8 * u),
+                              chance_.between(6 * u, 27 * u)};
+            chance_.oneIn(4) ? game_->drag(button, anyPoint()) : game_->tap(button);
+        }
+        hesitate();
+    }
+}
+
+// It lies too deep in the menu to be found often by chance.
+void Monkey::prestige() {
+    for (int touches = 0; touches < 12; ++touches) {
+        if (game_->pressAny({"cm_alertBtn_yes.png"}))
+            return;
+        if (game_->hasWindow())
+            pressControl();
+        else if (game_->openTab(Player::Tab::Hero))
+            game_->pressInPanel(*game_->scene<GameScene>()->prestigeBtn);
+        hesitate();
+    }
 }
 
 void Monkey::read() {

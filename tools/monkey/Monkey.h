@@ -37,6 +37,8 @@ private:
     void tapAnywhere();
     void fight();
     void useSkill();
+    void shop();
+    void prestige();
     void read();
     void idle();
     void reportVideo();

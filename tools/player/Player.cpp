@@ -1,6 +1,7 @@
 #include "tools/player/Player.h"
 
 #include "Classes/common/ModalWindow.h"
+#include "Classes/game/GameScene.h"
 #include "Classes/story/EpisodeScene.h"
 
 #include <ranges>
@@ -33,6 +34,25 @@ bool Player::pressAny(std::initializer_list<std::string_view> pictures) {
 
 void Player::strike() {
     tap(Vec2{22 * u, director().winSize().height - 8 * u});
+}
+
+bool Player::openTab(Tab tab) {
+    const GameScene* battle = scene<GameScene>();
+    if (!battle)
+        return false;
+    if (battle->MEState == GameScene::MenuState::Closed)
+        press(*battle->menuBtn);
+    else if (battle->SState != tab)
+        tap(centerOf(*battle->tabs[static_cast<int>(tab) - 1].image));
+    else
+        return true;
+    return false;
+}
+
+void Player::pressInPanel(const Node& button) {
+    constexpr Vec2 grip = units(7, 15);
+    if (!press(button))
+        drag(grip, grip + Vec2{0, std::clamp(grip.y - centerOf(button).y, -grip.y, grip.y)});
 }
 
 bool Player::hasWindow() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/game/GameProperties.h"
 #include "tools/driver/Runner.h"
 
 namespace vortanel {
@@ -8,6 +9,7 @@ namespace vortanel {
 class Player : public Runner {
 public:
     using Runner::Runner;
+    using Tab = GameProperties::SceneState;
 
     static engine::Vec2 centerOf(const engine::Node& node) { return node.toScreen()(node.size().center()); }
     /// Whether the control's centre is on the screen with no other control over it.
@@ -19,6 +21,11 @@ public:
     bool pressAny(std::initializer_list<std::string_view> pictures);
     /// A tap on the battlefield, clear of every button and of the open menu.
     void strike();
+
+    /// True if the menu shows this tab; otherwise it makes the next touch towards that.
+    bool openTab(Tab tab);
+    /// Presses a button of the open panel, or else drags the panel towards it.
+    void pressInPanel(const engine::Node& button);
 
     bool hasWindow() const;
     /// Closes the front window, declining whatever it offers. False while its buttons are out of reach.
