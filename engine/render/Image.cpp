@@ -2,7 +2,7 @@
 
 #include <SDL_image.h>
 
-#include <cstring>
+#include <algorithm>
 #include <memory>
 
 namespace engine {
@@ -14,28 +14,39 @@ Surface own(SDL_Surface* surface) {
     return {surface, SDL_FreeSurface};
 }
 
+/// A surface that shares the image's pixels.
+Surface viewOf(const Image& image) {
+    return own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.pixels.data()), image.width,
+                                                  image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
+}
+
+Pixel premultiplied(Pixel pixel) {
+    if (pixel.alpha == 0 || pixel.alpha == 255)
+        return pixel.alpha == 0 ? Pixel{} : pixel;
+    const auto scaled = [&](int component) {
+        return static_cast<std::uint8_t>((component * pixel.alpha + 127) / 255);
+    };
+    return {scaled(pixel.red), scaled(pixel.green), scaled(pixel.blue), pixel.alpha};
+}
+
 } // namespace
 
 std::optional<Image> Image::fromPng(std::string_view bytes) {
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG); // Once, whichever thread is first.
-    auto surface =
+    const auto file =
         own(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG"));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface = own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface)
+    if (!file)
         return std::nullopt;
-    Image image{surface->w, surface->h};
-    std::memcpy(image.pixels.data(), surface->pixels, image.pixels.size() * sizeof(Pixel));
-    for (Pixel& pixel : image.pixels)
-        if (pixel.alpha != 255)
-            for (std::uint8_t* component : {&pixel.red, &pixel.green, &pixel.blue})
-                *component = static_cast<std::uint8_t>((*component * pixel.alpha + 127) / 255);
+    Image image{file->w, file->h};
+    SDL_SetSurfaceBlendMode(file.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(file.get(), nullptr, viewOf(image).get(), nullptr) != 0)
+        return std::nullopt;
+    std::ranges::transform(image.pixels, image.pixels.begin(), premultiplied);
     return image;
 }
 
 bool Image::savePng(const std::filesystem::path& file) const {
-    const auto view = own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height,
-                                                             32, width * 4, SDL_PIXELFORMAT_RGBA32));
+    const auto view = viewOf(*this);
     const auto opaque = own(view ? SDL_ConvertSurfaceFormat(view.get(), SDL_PIXELFORMAT_RGB24, 0) : nullptr);
     SDL_RWops* out = opaque ? SDL_RWFromFile(file.c_str(), "wb") : nullptr;
     if (!out)
