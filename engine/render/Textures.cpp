@@ -3,6 +3,7 @@
 #include "engine/core/Events.h"
 
 #include <GLES2/gl2.h>
+#include <SDL_thread.h>
 
 #include <cmath>
 #include <utility>
@@ -77,8 +78,12 @@ void Textures::prepare(const std::function<const Picture*()>& wanted) {
         preparing_ = wanted();
     while (preparing_ && holds(*preparing_));
     if (preparing_)
-        prepared_ =
-            std::async(std::launch::async, [picture = preparing_] { return Decoded{picture->decode()}; });
+        prepared_ = std::async(std::launch::async, [picture = preparing_] {
+            Decoded decoded{picture->decode()};
+            SDL_TLSCleanup(); // A damaged picture leaves an error text, which SDL frees only for its own
+                              // threads.
+            return decoded;
+        });
 }
 
 const Textures::Glyph& Textures::addGlyph(std::uint64_t key, const GlyphImage& painted) {

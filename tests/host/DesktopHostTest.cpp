@@ -138,6 +138,23 @@ TEST_F(DesktopHostTest, SharingKeepsEveryPictureCopiesTheTextAndSaysSo) {
     EXPECT_THAT(overlayText(), HasSubstr("could not be saved"));
 }
 
+TEST(DesktopHost, TellsThePlayerWhatBecameOfADamagedSave) {
+    const engine::TemporaryFolder folder;
+    const auto tells = [&](std::string_view text) {
+        writeFile(folder.path() / "save.db", "garbage");
+        Runner game({folder.path()});
+        game.launch();
+        const auto overlay = std::make_shared<Overlay>();
+        DesktopHost host(*overlay);
+        host.poll();
+        return std::ranges::any_of(listNodes(*overlay), [&](const NodeInfo& node) {
+            return node.name.find(text) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(tells("no usable backup"));
+    EXPECT_TRUE(tells("backup has been restored")); // That first run has left one.
+}
+
 TEST_F(DesktopHostTest, ANotificationComesOnceWhenDueUnlessCancelled) {
     const fs::path log = fakeProgram("notify-send");
     host.showNotification("cancelled", 1, 1);

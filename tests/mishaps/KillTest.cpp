@@ -62,7 +62,7 @@ struct KilledGame : testing::Test {
 // VORTANEL_KILLS=200 makes this a soak test.
 TEST_F(KilledGame, LeavesASoundAndRecentSave) {
     const char* wanted = std::getenv("VORTANEL_KILLS");
-    const int kills = wanted ? std::stoi(wanted) : 4;
+    const int kills = wanted ? std::stoi(wanted) : 8;
     {
         engine::Store save(desktop.saveFolder());
         endless.writeTo(save);
