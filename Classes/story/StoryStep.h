@@ -67,6 +67,17 @@ struct StoryStep {
     Staging effects = nullptr;
     Staging tapEffects = nullptr;
 
+private:
+    constexpr bool onLeft() const { return speaker->side == Side::Left; }
+
+    template <class T>
+    constexpr StoryStep with(T StoryStep::*field, T value) const {
+        StoryStep step = *this;
+        step.*field = value;
+        return step;
+    }
+
+public:
     /// Holds the message back for a while.
     constexpr StoryStep lead(float seconds) const { return with(&StoryStep::leadDelay, seconds); }
     /// Changes the wait after the tap.
@@ -114,16 +125,6 @@ struct StoryStep {
             return with(&StoryStep::kind, StoryStepKind::LimeLast)
                 .with(&StoryStep::advance, StepAdvance::LimeCloseTap);
         return with(&StoryStep::kind, StoryStepKind::FukidashiLast);
-    }
-
-private:
-    constexpr bool onLeft() const { return speaker->side == Side::Left; }
-
-    template <class T>
-    constexpr StoryStep with(T StoryStep::*field, T value) const {
-        StoryStep step = *this;
-        step.*field = value;
-        return step;
     }
 };
 

@@ -14,7 +14,7 @@ constexpr double slack = 1e-4;
 } // namespace
 
 std::shared_ptr<Task> Scheduler::addTimer(Task task, std::function<void()> function) {
-    auto timer = std::make_shared<Timer>(task, std::move(function));
+    auto timer = std::make_shared<Timer>(Timer{task, std::move(function)});
     agenda_.push({task.due, ++appointments_, timer});
     return timer;
 }
@@ -23,7 +23,8 @@ std::shared_ptr<Task> Scheduler::addActions(Task task, Actions actions, bool for
     task.done = actions.empty();
     // A loop that takes no time would never let the frame end.
     forever &= std::ranges::any_of(actions, [](const Action& action) { return action.seconds > 0; });
-    return sequences_.emplace_back(std::make_shared<Sequence>(task, std::move(actions), forever, now_));
+    return sequences_.emplace_back(
+        std::make_shared<Sequence>(Sequence{task, std::move(actions), forever, now_}));
 }
 
 void Scheduler::advance(double seconds) {

@@ -116,7 +116,7 @@ Textures::Shelf& Textures::shelfFor(int width, int height) {
     height = (height + 15) / 16 * 16;
     const int top = shelves_.empty() ? pageSide : shelves_.back().top + shelves_.back().height;
     if (top + height > pageSide)
-        return shelves_.emplace_back(pages_.add(pageSide, pageSide, nullptr), 0, height, 0);
+        return shelves_.emplace_back(Shelf{pages_.add(pageSide, pageSide, nullptr), 0, height, 0});
     return shelves_.emplace_back(Shelf{shelves_.back().page, top, height, 0});
 }
 

@@ -28,7 +28,7 @@ Box boundsOf(const std::vector<const Frame*>& frames) {
     for (const Frame* frame : frames)
         for (const auto& piece : *frame)
             for (int corner = 0; corner < 4; ++corner) {
-                double x = corner % 2 * piece.width, y = corner / 2 * piece.height;
+                double x = corner & 1 ? piece.width : 0, y = corner & 2 ? piece.height : 0;
                 const cairo_matrix_t matrix = matrixOf(piece);
                 cairo_matrix_transform_point(&matrix, &x, &y);
                 left = std::min(left, x), right = std::max(right, x);

@@ -52,7 +52,7 @@ void Motion::addTrack(const std::vector<std::string>& words) {
     if (words.size() < 2)
         throw std::runtime_error("a track needs a key");
     for (std::size_t component = 0; component < targets.size(); ++component) {
-        Track& track = tracks_.emplace_back(words[0].substr(0, dot), targets[component]);
+        Track& track = tracks_.emplace_back(Track{words[0].substr(0, dot), targets[component]});
         for (auto word = words.begin() + 1; word != words.end(); ++word) {
             std::istringstream fields(word->find(':') == std::string::npos ? "0:" + *word : *word);
             std::string time, value, ease;

@@ -124,7 +124,7 @@ void Rig::addAnimation(const Words& words) {
     for (auto name = words.begin() + 3; name != words.end(); ++name)
         motions.push_back(&named(motions_, *name));
 
-    auto& clip = set_.clips.emplace_back(words[1], sheet);
+    auto& clip = set_.clips.emplace_back(AnimationSet::Clip{words[1], sheet});
     const long last = std::max(1L, std::lround(seconds * AnimationSet::framesPerSecond));
     for (long frame = 0; frame <= last; ++frame)
         clip.frames.push_back(poseFrame(figure, motions, seconds * (double(frame) / double(last))));

@@ -156,8 +156,8 @@ void Monkey::useSkill() {
 }
 
 void Monkey::shop() {
-    using enum Player::Tab;
-    const auto tab = chance_.oneOf(std::array{Hero, Party, Boost, Shop});
+    using Tab = Player::Tab;
+    const auto tab = chance_.oneOf(std::array{Tab::Hero, Tab::Party, Tab::Boost, Tab::Shop});
     for (int touches = chance_.below(20); touches > 0; --touches) {
         if (game_->openTab(tab)) {
             const Vec2 button{rowButtonPosition.x - chance_.between(0, 8 * u),

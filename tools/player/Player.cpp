@@ -4,7 +4,7 @@
 #include "Classes/game/GameScene.h"
 #include "Classes/story/EpisodeScene.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace vortanel {
 
@@ -24,9 +24,10 @@ bool Player::press(const Node& control) {
 }
 
 bool Player::pressAny(std::initializer_list<std::string_view> pictures) {
-    const auto listed = nodes();
+    auto listed = nodes();
+    std::ranges::reverse(listed);
     for (const std::string_view picture : pictures)
-        for (const NodeInfo& node : listed | std::views::reverse)
+        for (const NodeInfo& node : listed)
             if (node.touchable && node.name == picture && press(*node.node))
                 return true;
     return false;
