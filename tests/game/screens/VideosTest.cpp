@@ -83,7 +83,7 @@ TEST_F(Videos, AServiceCanReportByDirectCalls) {
         scene.prepareSuccess("zone");
         scene.startPlaying("zone", "video");
         EXPECT_FALSE(director().isRunning());
-        (scene.*end)("zone");
+        std::invoke(end, scene, "zone");
         EXPECT_TRUE(director().isRunning());
     }
     scene.adClose("zone");
