@@ -14,6 +14,12 @@
 namespace engine {
 namespace {
 
+std::string bytesOf(const std::optional<std::filesystem::path>& file) {
+    std::ifstream stream(file.value_or(""), std::ios::binary | std::ios::ate);
+    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(stream.tellg(), 0)), '\0');
+    return stream.seekg(0).read(bytes.data(), std::ssize(bytes)) ? std::move(bytes) : std::string();
+}
+
 template <class Cache, class Load>
 const auto& cached(Cache& cache, std::string_view name, Load load) {
     auto entry = cache.find(name);
@@ -37,13 +43,13 @@ Assets::Assets(Files& files) : files_(files) {}
 Assets::~Assets() = default;
 
 std::string Assets::read(std::string_view file) {
-    std::ifstream stream(files_.find(file).value_or(""), std::ios::binary | std::ios::ate);
-    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(stream.tellg(), 0)), '\0');
-    return stream.seekg(0).read(bytes.data(), std::ssize(bytes)) ? std::move(bytes) : std::string();
+    return bytesOf(files_.find(file));
 }
 
 const Picture& Assets::picture(std::string_view file) {
-    return cached(pictures_, file, [&] { return orEmpty(Picture::fromPng(file, read(file)), file, files_); });
+    return cached(pictures_, file, [&] {
+        return orEmpty(Picture::fromPng(file, std::bind_front(bytesOf, files_.find(file))), file, files_);
+    });
 }
 
 const ParticleDefinition& Assets::particles(std::string_view file) {

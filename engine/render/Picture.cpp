@@ -14,7 +14,8 @@ std::uint32_t bigEndian(std::string_view bytes) {
 
 } // namespace
 
-std::optional<Picture> Picture::fromPng(std::string_view name, std::string bytes) {
+std::optional<Picture> Picture::fromPng(std::string_view name, Source source) {
+    const std::string bytes = source();
     if (bytes.size() < 24 || !bytes.starts_with("\x89PNG"))
         return std::nullopt;
     const std::uint32_t width = bigEndian(bytes.substr(16, 4)), height = bigEndian(bytes.substr(20, 4));
@@ -22,7 +23,7 @@ std::optional<Picture> Picture::fromPng(std::string_view name, std::string bytes
         return std::nullopt;
     Picture picture;
     picture.name_ = name;
-    picture.png_ = std::move(bytes);
+    picture.source_ = std::move(source);
     picture.size_ = {static_cast<float>(width), static_cast<float>(height)};
     return picture;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/render/Coverage.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -16,24 +17,28 @@ struct Placement {
     Vec2 locate(Vec2 pixel) const { return {corner.x + pixel.x * texel.x, corner.y + pixel.y * texel.y}; }
 };
 
-/// A PNG file in memory. Its size is known at once; it is decoded only if it comes to be drawn.
+/// A PNG file. Its size is known at once; it is decoded only if it comes to be drawn.
 class Picture {
 public:
-    /// Nothing when the bytes do not even begin like a picture.
-    static std::optional<Picture> fromPng(std::string_view name, std::string bytes);
+    /// Gives the bytes of the file, on any thread.
+    using Source = std::function<std::string()>;
+
+    /// Nothing when the file does not even begin like a picture.
+    static std::optional<Picture> fromPng(std::string_view name, Source source);
 
     const std::string& name() const { return name_; }
     Size size() const { return size_; }
 
     /// Nothing when the file turns out to be damaged. Safe from any thread.
-    std::optional<Image> decode() const { return png_.empty() ? Image{} : Image::fromPng(png_); }
+    std::optional<Image> decode() const { return source_ ? Image::fromPng(source_()) : Image{}; }
 
     /// Kept here by `Textures`, which would otherwise look them up for every quad.
     mutable Placement placement;
     mutable Coverage coverage;
 
 private:
-    std::string name_, png_;
+    std::string name_;
+    Source source_;
     Size size_;
 };
 

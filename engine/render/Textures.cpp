@@ -4,6 +4,7 @@
 
 #include <GLES2/gl2.h>
 #include <SDL_thread.h>
+#include <malloc.h>
 
 #include <cmath>
 #include <utility>
@@ -44,7 +45,11 @@ Image withBorder(const Image& image) {
 
 } // namespace
 
-Textures::Textures() : disc_(upload(paintDisc())) {}
+Textures::Textures() : disc_(upload(paintDisc())) {
+    // Pixels come and go in large blocks of every size. Left on the heap, their gaps would add up by the
+    // hour.
+    ::mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+}
 
 void Textures::releasePages() {
     pages_.release();
@@ -56,6 +61,7 @@ void Textures::releasePages() {
 void Textures::releaseAll() {
     singles_.release();
     releasePages();
+    ::malloc_trim(0);
 }
 
 void Textures::load(const Picture& picture) {

@@ -1,4 +1,5 @@
 #include "Classes/game/GameScene.h"
+#include "engine/core/Assets.h"
 #include "engine/render/Renderer.h"
 #include "tools/bench/HeavyScene.h"
 #include "tools/bench/Measurements.h"
@@ -31,6 +32,7 @@ Figures measureFrames(Runner& game) {
         const double building = millisecondsOf([&] {
             heavy.step();
             batches = renderer.record(director().scene().get(), screen.size()).batches.size();
+            renderer.textures().prepare([] { return engine::assets().takePreload(); });
         });
         cpu.add(building);
         drawCalls.add(static_cast<double>(batches));
