@@ -51,6 +51,9 @@ Ref<Label> addIcon(Sprite& frame, int column, float y, std::string_view picture,
 } // namespace
 
 void GameScene::onSettingOpen() {
+    // The button shows between two sliding panels, and a second set of windows would orphan the first.
+    if (settingLayer && !settingLayer->isRemoved())
+        return;
     closeMenuIfOpen();
     settingLayer =
         openSheetWindow(*this, "setting_window.png", 99999, Localize::localize("SETTING", "SETTING", "設定"),

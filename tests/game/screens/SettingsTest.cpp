@@ -54,6 +54,21 @@ TEST(Settings, EveryLinkIconButTheLastOpensItsOwnPage) {
     EXPECT_EQ(links, "first second 1 2 3 ");
 }
 
+TEST(Settings, DoNotOpenAgainThroughTheGapBetweenSlidingPanels) {
+    Browsing game;
+    openSettings(game);
+    const auto first = game.main().settingLayer;
+    game.choose("setting_event.png");
+    game.tap(Browsing::close);
+    game.wait(0.2);
+    game.tap("setting_stats.png");
+    for (int frame = 0; frame < 12; ++frame) {
+        game.wait(1.0 / 60);
+        game.tap("cm_settingBtn.png");
+    }
+    EXPECT_EQ(game.main().settingLayer, first);
+}
+
 TEST(Statistics, EachFigureIsInItsRowAndReadAfresh) {
     Browsing game({.language = engine::Language::Japanese});
     openSettings(game);
