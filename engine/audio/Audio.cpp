@@ -26,7 +26,14 @@ void Audio::preloadEffect(std::string_view name) {
     const auto file = files_.find(name);
     std::error_code ignored;
     if (file && mixer_ && std::filesystem::file_size(*file, ignored) <= largestPreload)
-        mixer_->loadEffect(*file);
+        preloads_.push_back(*file);
+}
+
+void Audio::decodeNextPreload() {
+    if (preloads_.empty())
+        return;
+    mixer_->loadEffect(preloads_.front());
+    preloads_.pop_front();
 }
 
 void Audio::playEffect(std::string_view name) {

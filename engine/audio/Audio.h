@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 
+#include <deque>
 #include <memory>
 #include <string_view>
 
@@ -21,8 +22,10 @@ public:
     Audio(const std::filesystem::path& assetRoot, Mode mode);
     ~Audio();
 
-    /// Decodes an effect ahead of its first use. A file as long as music is only checked for.
+    /// Queues an effect to be decoded ahead of its first use. A file as long as music is only checked for.
     void preloadEffect(std::string_view name);
+    /// Called once a frame, so that a scene's many preloads do not hold up its start.
+    void decodeNextPreload();
     void playEffect(std::string_view name);
     void setEffectsVolume(float volume);
     float effectsVolume() const { return effectsVolume_; }
@@ -46,6 +49,7 @@ private:
 
     Files files_;
     std::unique_ptr<Mixer> mixer_; ///< Null when silent.
+    std::deque<std::filesystem::path> preloads_;
     MusicState music_ = MusicState::Stopped;
     bool suspended_ = false;
     float musicVolume_ = 1;

@@ -16,6 +16,10 @@ using Vertex = DrawList::Vertex;
 
 enum Attribute : GLuint { Position, Uv, Tint };
 
+/// A software rasteriser paints nothing until it is flushed: this lets it get on with the back of a busy
+/// scene while the rest is still being sent.
+constexpr int batchesBeforeFlush = 12;
+
 constexpr const char* vertexShader = R"(
 attribute vec2 position;
 attribute vec2 uv;
@@ -157,6 +161,8 @@ void Renderer::submit() {
             pointAttributesAt(batch.firstQuad);
         glDrawElements(GL_TRIANGLES, 6 * batch.quads, GL_UNSIGNED_SHORT,
                        reinterpret_cast<const void*>(6 * sizeof(GLushort) * inBlock));
+        if (&batch - list_.batches.data() == batchesBeforeFlush)
+            glFlush();
     }
 }
 

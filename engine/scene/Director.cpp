@@ -1,5 +1,6 @@
 #include "engine/scene/Director.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/HttpClient.h"
@@ -60,6 +61,7 @@ void Director::step() {
     if (!isRunning())
         return;
     http().deliver();
+    audio().decodeNextPreload();
     gameTime_.advance(frameSeconds * timeScale_);
     realTime_.advance(frameSeconds);
     if (nextScene_)

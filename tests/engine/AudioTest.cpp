@@ -68,8 +68,11 @@ TEST_F(AudioTest, MissingAndDamagedFilesAreReportedOnceAndMusicIsNotPreloaded) {
     writeFile(assets.path() / "sounds/short.mp3", "noise");
     writeFile(assets.path() / "sounds/long.mp3", std::string(500'000, 'x'));
     Audio audio(assets.path(), Audio::Mode::Device);
-    for (const char* name : {"absent.mp3", "short.mp3", "long.mp3", "absent.mp3", "short.mp3"})
+    for (const char* name : {"absent.mp3", "short.mp3", "long.mp3", "absent.mp3", "short.mp3"}) {
         audio.preloadEffect(name);
+        audio.decodeNextPreload();
+    }
+    EXPECT_THAT(missing, testing::ElementsAre("absent.mp3", "short.mp3"));
     audio.playEffect("short.mp3");
     EXPECT_THAT(missing, testing::ElementsAre("absent.mp3", "short.mp3"));
 }
