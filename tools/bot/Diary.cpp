@@ -69,7 +69,9 @@ void Diary::checkComplete() const {
         require(game_.get(key) > 1, fmt::format("{} was never raised", std::string_view(key.name)));
     for (const char* sound : {"se_skillFever01.mp3", "se_gacha03.mp3", "se_prestage.mp3"})
         require(heard_.contains(sound), fmt::format("{} was never heard", sound));
-    require(mostHired_ == partySize, "the party was never complete");
+    // The last members cost more than a player earns before the first ending.
+    if (endings_ == 3)
+        require(mostHired_ == partySize, "the party was never complete");
     note(fmt::format("done: {} taps, {} kills, {} prestiges, hero level {} at best",
                      game_.get(keys::tapTimes), kills_, game_.get(keys::prestageTimes),
                      game_.get(keys::bestLevel)));

@@ -16,7 +16,7 @@ public:
     void observe();
     /// The endings watched and left behind.
     int endings() const { return endings_; }
-    /// Throws std::runtime_error unless the play-through took in all that the game has to offer.
+    /// Throws std::runtime_error unless the play-through took in all that the game offers by its last ending.
     void checkComplete() const;
 
 private:
