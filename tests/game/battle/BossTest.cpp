@@ -96,6 +96,26 @@ TEST(Boss, TheQuestionStopsTheClockUntilItIsAnswered) {
     EXPECT_TRUE(game.find("50"));
 }
 
+TEST(Boss, IsAnnouncedWithAnAlarmAndRedFlashesExceptHades) {
+    for (const auto& [stage, wave, title] : {std::tuple{2, 10, "BOSS BATTLE"}, {70, 1, "FINAL BATTLE"}}) {
+        SCOPED_TRACE(stage);
+        Fighting game;
+        game.setWave(stage, wave);
+        GameScene& scene = game.enter();
+        game.takeEvents();
+        game.wait(2.1);
+        EXPECT_TRUE(game.showsText(title));
+        EXPECT_TRUE(game.showsText("You must kill Boss zombie within the time limit!!"));
+        EXPECT_EQ(game.played("seBossAlert.mp3"), stage == 70 ? 0 : 1);
+        const auto isRed = [](const Ref<Node>& node) {
+            return node->z() == 99990 && node->color() == Color{204, 0, 0};
+        };
+        EXPECT_EQ(std::ranges::count_if(scene.StageBg->children(), isRed), stage == 70 ? 0 : 1);
+        game.wait(1);
+        EXPECT_EQ(std::ranges::count_if(scene.StageBg->children(), isRed), 0) << "three flashes in 0.9 s";
+    }
+}
+
 TEST(Hades, HealsWhenTheTimeIsUp) {
     Fighting game;
     GameScene& scene = game.startAt(70, 1);
