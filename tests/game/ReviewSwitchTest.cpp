@@ -1,3 +1,4 @@
+#include "Classes/app/BuildSettings.h"
 #include "Classes/story/EpisodeScene.h"
 #include "tests/game/Playing.h"
 #include "tests/support/LoopbackServer.h"
@@ -12,14 +13,19 @@ constexpr std::string_view request = "alertWin_review_en.png";
 TEST(ReviewSwitch, AsksOnTheThirteenthStartThatTheServerAllows) {
     const struct {
         int status;
-        const char *body, *answeredVersion;
+        const char* body;
+        std::string answeredVersion;
         int review, starts;
         bool asks;
         int startsAfter;
-    } cases[] = {{200, "0", "", 0, 11, false, 12},     {200, "0", "", 0, 12, true, 13},
-                 {200, "abc", "", 0, 12, true, 13},    {200, "", "", 0, 40, true, 41},
-                 {200, "1\n", "", 0, 12, false, 12},   {404, "0", "", 0, 12, false, 12},
-                 {200, "0", "1.0.2", 0, 12, false, 1}, {200, "0", "1.0.1", 2, 12, true, 13}};
+    } cases[] = {{200, "0", "", 0, 11, false, 12},
+                 {200, "0", "", 0, 12, true, 13},
+                 {200, "abc", "", 0, 12, true, 13},
+                 {200, "", "", 0, 40, true, 41},
+                 {200, "1\n", "", 0, 12, false, 12},
+                 {404, "0", "", 0, 12, false, 12},
+                 {200, "0", buildSettings().version, 0, 12, false, 1},
+                 {200, "0", "1.0.1", 2, 12, true, 13}};
     for (const auto& row : cases) {
         SCOPED_TRACE(&row - cases);
         const test::LoopbackServer server(row.status, row.body);
