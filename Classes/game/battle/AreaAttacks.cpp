@@ -90,8 +90,10 @@ void GameScene::onParty13Atk(float) {
 void GameScene::onParty13Atk2() {
     if (!isGateOpen())
         return;
-    if (bossFight)
-        return hit(targetAt(std::nullopt), partyDamage[SorceryScientist] / 7.5);
+    if (bossFight) {
+        bossHp -= partyDamage[SorceryScientist] / 7.5;
+        return onDamageBossHerasu();
+    }
     for (int slot = 0; slot < crowdSize; ++slot)
         if (!monsterDead[slot])
             monsterHp[slot].hp -= partyDamage[SorceryScientist] / 15;

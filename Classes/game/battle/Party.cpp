@@ -38,6 +38,7 @@ void GameScene::addFighters() {
 
 void GameScene::enlist(int member, float intervalFactor, int cloneOpacity) {
     partyPlayers[member]->setOpacity(255);
+    partyPlayers[member]->setStep(1);
     if (member == Ninja)
         for (const auto& clone : ninjaClones)
             clone->setOpacity(cloneOpacity);

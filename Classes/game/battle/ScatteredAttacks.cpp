@@ -114,10 +114,17 @@ void GameScene::onParty08Atk(float) {
                 Party08Player->setPosition(ninjaAway);
                 for (const auto& clone : ninjaClones) {
                     clone->stop();
-                    clone->setPosition(cloneHideout);
+                    clone->setPosition({-3000, members[Ninja].home.y});
                 }
             })
-        .at(3.8f, [=] { appearAt(members[Ninja].home); })
+        .at(3.8f,
+            [=, this] {
+                appearAt(members[Ninja].home);
+                for (const auto& clone : ninjaClones) {
+                    clone->setPosition(cloneHideout);
+                    clone->stop();
+                }
+            })
         .at(4.1f, [this] {
             Party08Player->setScale(members[Ninja].scale);
             rest(Ninja);
@@ -157,6 +164,10 @@ void GameScene::onParty09Atk(float) {
 }
 
 void GameScene::onParty09_2posAtk() {
+    if (!isGateOpen()) {
+        roll(); // The aim is drawn before the gate is looked at.
+        return;
+    }
     const auto target = randomTarget();
     if (!target)
         return;

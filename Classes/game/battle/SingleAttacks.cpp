@@ -176,7 +176,7 @@ void GameScene::onParty07Atk(float) {
                 hitFirstTarget(partyDamage[DragonKnight]);
                 const int groundZ = monsterNodes[crowdBackToFront[0]]->z() - 1;
                 showPicture(*StageBg, "dragon_effect_g.png",
-                            {.at = target + units(-1.6f, -4), .z = groundZ, .scale = 1.25f, .opacity = 0},
+                            {.at = target + Vec2{-1.6f * u, -80}, .z = groundZ, .scale = 1.25f, .opacity = 0},
                             shownFor(1, 0.1f));
             })
         .at(2.5f,
