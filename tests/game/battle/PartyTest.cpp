@@ -12,7 +12,16 @@ struct Attack {
     double onBoss, onWave;
     /// How many monsters of a full wave are hurt; 0 when they are picked at random.
     int hurt;
+
+    friend void PrintTo(const Attack& attack, std::ostream* out) { *out << members[attack.member].name.en; }
 };
+
+void expectAtHome(const GameScene& scene, Member member) {
+    const AnimationPlayer& player = *scene.partyPlayers[member];
+    EXPECT_NEAR(player.position().x, members[member].home.x, 0.1);
+    EXPECT_NEAR(player.position().y, members[member].home.y, 0.1);
+    EXPECT_EQ(player.animation(), members[member].stance);
+}
 
 constexpr Attack attacks[] = {{Warrior, 0.28, 1, 1, 1, 1},
                               {BlackMage, 0.55, 1, 1, 1, 1},
@@ -46,11 +55,7 @@ protected:
     }
 
     void TearDown() override {
-        const AnimationPlayer& player = *game.main().partyPlayers[attack.member];
-        const MemberInfo& member = members[attack.member];
-        EXPECT_NEAR(player.position().x, member.home.x, 0.1);
-        EXPECT_NEAR(player.position().y, member.home.y, 0.1);
-        EXPECT_EQ(player.animation(), member.stance);
+        expectAtHome(game.main(), attack.member);
         EXPECT_EQ(game.missing(), std::set<std::string>{});
     }
 
@@ -104,6 +109,90 @@ INSTANTIATE_TEST_SUITE_P(Members, PartyAttack, testing::ValuesIn(attacks), [](co
     std::erase(name, ' ');
     return name;
 });
+
+/// The gate closes for a while during one turn, counted from the moment the turn begins.
+struct Interruption {
+    Member member;
+    double closed, reopened;
+    /// Of the member's damage, what a wave of twelve still takes.
+    double onWave;
+
+    friend void PrintTo(const Interruption& cut, std::ostream* out) {
+        *out << members[cut.member].name.en << " blocked " << cut.closed << " to " << cut.reopened;
+    }
+};
+
+constexpr Interruption interruptions[] = {{Warrior, -0.1, 0.1, 0},
+                                          {Warrior, 0.2, 0.3, 1},
+                                          {BlackMage, 0.5, 0.6, 0},
+                                          {WhiteMage, 0.1, 0.2, 0},
+                                          {BattleMaster, 0.95, 1.05, 0},
+                                          {Dwarf, 0.7, 0.87, 0},
+                                          {Dwarf, 0.86, 1, 0.5},
+                                          {DarkKnight, 1.45, 1.55, 0},
+                                          {DragonKnight, 1.45, 1.55, 1},
+                                          {Ninja, 1.7, 2, 1.0 / 3},
+                                          {TimeMage, 2.1, 2.5, 0.5},
+                                          {TimeMage, 2.8, 2.9, 0.75},
+                                          {FairyKing, 1.6, 1.7, 0.75},
+                                          {UltimateKnight, 2.7, 2.9, 0.8},
+                                          {Summoner, -0.1, 4.6, 12},
+                                          {SorceryScientist, -0.1, 4.55, 12 * 10.0 / 15},
+                                          {Legend, -0.1, 0.1, 0.6 + 12.0 / 14},
+                                          {Legend, 0.85, 0.95, 0.8}};
+
+class BlockedTurn : public testing::TestWithParam<Interruption> {};
+
+TEST_P(BlockedTurn, DealsWhatGetsPastTheGateAndGoesHome) {
+    const Interruption& cut = GetParam();
+    Fighting game;
+    GameScene& scene = game.startAt(5, 1);
+    game.set(keys::partyLevel[cut.member], 1);
+    scene.partyDamage[cut.member] = 100;
+    scene.onPartyAtkStart();
+    const double turn = game.time() + members[cut.member].interval;
+    const auto waitFor = [&](double seconds) { game.wait(turn + seconds - game.time()); };
+    const auto block = [&] {
+        waitFor(cut.closed);
+        scene.MState = GameScene::MonsterState::Blocked;
+    };
+
+    if (cut.closed < 0)
+        block();
+    waitFor(0.01);
+    scene.onPartyAtkStop(); // One turn only.
+    if (cut.closed > 0)
+        block();
+    waitFor(cut.reopened);
+    scene.MState = GameScene::MonsterState::Active;
+    game.wait(11);
+
+    double lost = 0;
+    for (int slot = 0; slot < crowdSize; ++slot)
+        lost += game.lostBy(slot);
+    EXPECT_NEAR(lost, cut.onWave * 100, 1e-6);
+    expectAtHome(scene, cut.member);
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, BlockedTurn, testing::ValuesIn(interruptions));
+
+TEST(Party, StartingAgainKeepsTheBeatAndStoppingLeavesEveryoneInView) {
+    Fighting game;
+    GameScene& scene = game.startAt(5, 1);
+    game.set(keys::partyLevel[Warrior], 1);
+    scene.onPartyAtkStart();
+    game.wait(1.5);
+    scene.onPartyAtkStart();
+    game.takeEvents();
+    EXPECT_NEAR(game.secondsUntil([&] { return game.played("se_party01.mp3") > 0; }), 2.032 - 1.5 + 0.28,
+                Fighting::frames);
+
+    scene.onPartyAtkStop();
+    game.wait(5);
+    EXPECT_EQ(game.played("se_party01.mp3"), 1);
+    EXPECT_EQ(scene.Party01Player->opacity(), 255);
+    expectAtHome(scene, Warrior);
+}
 
 TEST(Party, RandomBlowsPassOverTheDeadButABoltKeepsItsAim) {
     Fighting game;
