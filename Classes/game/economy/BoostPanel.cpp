@@ -95,13 +95,16 @@ void GameScene::onBoostViewReload() {
 void GameScene::reloadBoostRow(int item, int level) {
     const PanelRow& row = boostRowNodes[item];
     const auto [firstStep, secondStep] = boostItems[item].steps;
-    const auto [first, second] =
-        boostEffect[item] = {boostValue(firstStep, level), boostValue(secondStep, level)};
+    // An item not won yet reads as at level 1 in its hidden row, and counts for nothing.
+    const int shown = std::max(level, 1);
+    const double first = boostValue(firstStep, shown), second = boostValue(secondStep, shown);
+    boostEffect[item] = level > 0 ? std::array{first, second} : std::array{0., 0.};
     row.level->setText(fmt::format("Lv.{}", level));
     row.effect->setText(fmt::sprintf(Localize::localize(boostItems[item].effectText), first, second));
     if (item > 0 && row.effect->width() >= 310)
         row.effect->setScale({0.9f, 1});
-    row.gain->setText(fmt::sprintf(secondStep > 0 ? "+%.1f%%, +%.1f%%" : "+%.1f%%", firstStep, secondStep));
+    row.gain->setText(fmt::sprintf(secondStep > 0 ? "+%.1f%%, +%.1f%%" : "+%.1f%%",
+                                   (first + firstStep) - first, (second + secondStep) - second));
 
     const double price = boostPrice(item, level);
     row.price->setText(shortText(price));

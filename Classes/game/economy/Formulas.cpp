@@ -59,7 +59,10 @@ double memberPrice(int member, int level) {
 }
 
 float lightningDamagePercent(int level) {
-    return 2000 + lightningPercentStep * static_cast<float>(level - 1);
+    float percent = 2000;
+    for (int i = 1; i < level; ++i)
+        percent += lightningPercentStep;
+    return percent;
 }
 
 double lightningPrice(int level) {

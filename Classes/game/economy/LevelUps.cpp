@@ -64,8 +64,9 @@ void GameScene::buyBoostLevel(int item) {
         return;
     store().add(keys::boostLevel[item], 1);
     store().set(keys::dia, static_cast<float>(dia - price));
-    reloadEconomy();
+    onBoostViewReload();
     onTextReload();
+    onPartyViewReload();
     playSound("se_levelup.wav");
     boostRowNodes[item].sparkle(2.8f);
 }

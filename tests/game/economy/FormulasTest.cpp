@@ -58,20 +58,25 @@ TEST(Formulas, PrestigeCountsEveryMemberButTheSummoner) {
 
 TEST(Boosts, PricesGrowToTheirCaps) {
     const struct {
-        double first, tenth, cap;
+        std::array<double, 4> atLevels0To2And10;
+        double cap;
         int cappedFrom;
     } prices[boostCount] = {
-        {5, 8, 1600, 99},    {6, 24, 2000, 42},    {5, 11, 2600, 73},  {7, 31, 3500, 39},   {8, 36, 3750, 38},
-        {13, 160, 4500, 23}, {3, 12, 2500, 49},    {5, 15, 2000, 53},  {10, 110, 3000, 23}, {4, 16, 3500, 49},
-        {11, 31, 3500, 52},  {30, 1153, 4500, 14}, {28, 578, 5000, 17}};
-    for (int item = 0; const auto& [first, tenth, cap, cappedFrom] : prices) {
+        {{5, 5, 5, 8}, 1600, 99},     {{6, 6, 7, 24}, 2000, 42},    {{5, 5, 5, 11}, 2600, 73},
+        {{6, 7, 8, 31}, 3500, 39},    {{7, 8, 9, 36}, 3750, 38},    {{10, 13, 17, 160}, 4500, 23},
+        {{3, 3, 3, 12}, 2500, 49},    {{5, 5, 6, 15}, 2000, 53},    {{8, 10, 13, 110}, 3000, 23},
+        {{4, 4, 5, 16}, 3500, 49},    {{10, 11, 12, 31}, 3500, 52}, {{20, 30, 45, 1153}, 4500, 14},
+        {{20, 28, 39, 578}, 5000, 17}};
+    for (int item = 0; const auto& [atLevels, cap, cappedFrom] : prices) {
         SCOPED_TRACE(item);
-        EXPECT_EQ(boostPrice(item, 1), first);
-        EXPECT_EQ(boostPrice(item, 10), tenth);
+        EXPECT_THAT(
+            (std::array{boostPrice(item, 0), boostPrice(item, 1), boostPrice(item, 2), boostPrice(item, 10)}),
+            testing::ElementsAreArray(atLevels));
         EXPECT_LT(boostPrice(item, cappedFrom - 1), cap);
         EXPECT_EQ(boostPrice(item, cappedFrom), cap);
         EXPECT_EQ(boostPrice(item++, 100'000), cap);
     }
+    EXPECT_EQ(boostPrice(11, 13), 3892);
 }
 
 TEST(Boosts, EveryEffectGoesIntoItsOwnTotal) {
