@@ -24,13 +24,15 @@ void GameScene::setBoostView() {
     addBoostSummary(*panel.content);
     for (int item = 0; item < boostCount; ++item) {
         boostRowLayers[item] = panel.addBand(item, headerHeight);
-        boostRowNodes[item] =
-            PanelRow::create(*boostRowLayers[item], {.icon = boostIcon(item),
-                                                     .title = Localize::localize(boostItems[item].name),
-                                                     .iconScale = 4.f / 11,
-                                                     .effectSize = 14,
-                                                     .levelRise = item == 0 ? 1.5f : 1.4f,
-                                                     .priceOffset = {-0.5f, 1.25f}});
+        boostRowNodes[item] = PanelRow::create(
+            *boostRowLayers[item], {.icon = boostIcon(item),
+                                    .title = Localize::localize(boostItems[item].name),
+                                    .level = fmt::format("Lv.{}", store().get(keys::boostLevel[item])),
+                                    .effect = std::string(boostItems[item].firstEffectText),
+                                    .iconScale = 4.f / 11,
+                                    .effectSize = 14,
+                                    .levelRise = item == 0 ? 1.5f : 1.4f,
+                                    .priceOffset = {-0.5f, 1.25f}});
         boostBuyBtns[item] = boostRowNodes[item].button;
         boostBuyBtns[item]->setTapHandler(call(boostEntries[item]));
         boostRowY[item] = boostRowLayers[item]->position().y;
@@ -65,9 +67,9 @@ void GameScene::addBoostSummary(Node& content) {
         content.add(Label::create(Localize::localize(titles),
                                   {fontPath, 18, engine::black, anchor::topLeft, Align::Left, 32}),
                     {left + u, top});
-        return content.add(
-            Label::create("", {fontPath, 18, colors::plum, anchor::topRight, Align::Right, 32}),
-            {left + middle - u, top});
+        return content.add(Label::create("+2450%\n+1450%\n+1450%",
+                                         {fontPath, 18, colors::plum, anchor::topRight, Align::Right, 32}),
+                           {left + middle - u, top});
     };
     boostSummaryLeft = addColumn(0, {"勇士的DMG\n伙伴的DMG\n金币", "BRAVE DMG\nPARTY DMG\nDROP GOLD",
                                      "勇者のDMG\n仲間のDMG\nドロップゴールド"});

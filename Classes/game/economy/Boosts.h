@@ -16,6 +16,8 @@ struct BoostItem {
     /// What each level adds to its first and its second effect, in percent; the second may be 0.
     std::array<double, 2> steps;
     double basePrice, growth, priceCap;
+    /// What its row says before the first reload.
+    std::string_view firstEffectText;
 };
 
 inline constexpr int boostCount = 13;

@@ -46,18 +46,19 @@ PanelRow PanelRow::create(Node& band, const Look& look) {
         return band.add(Label::create(text, {fonts::regular, size, color, anchor::left}),
                         row.icon->position() + units(3, rise));
     };
-    row.level = addText("", 15, colors::plum, look.levelRise);
+    row.level = addText(look.level, 15, colors::plum, look.levelRise);
     row.title = addText(look.title, 19, engine::black, 0);
-    row.effect = addText("", look.effectSize, colors::plum, -1.5f);
+    row.effect = addText(look.effect, look.effectSize, colors::plum, -1.5f);
 
     row.button = band.add(Button::create("cm_btn_coin.png", "cm_btn_coinOn.png"), rowButtonPosition);
     if (look.hasTenButton)
         row.tenButton =
             band.add(Button::create("10upBtn.png", "10upBtnOn.png"), rowButtonPosition - units(6.6f, 0));
     const Vec2 pricePosition = rowButtonPosition + look.priceOffset * u;
-    row.price = band.add(Label::create("", {fonts::bold, 16, engine::white, anchor::left}), pricePosition);
-    row.gain =
-        band.add(Label::create("", {fonts::bold, 18, colors::lemon}), rowButtonPosition - Vec2{0, u / 1.5f});
+    row.price =
+        band.add(Label::create(look.price, {fonts::bold, 16, engine::white, anchor::left}), pricePosition);
+    row.gain = band.add(Label::create(look.gain, {fonts::bold, 18, colors::lemon}),
+                        rowButtonPosition - Vec2{0, u / 1.5f});
 
     const Button& nearest = row.tenButton ? *row.tenButton : *row.button;
     for (const auto& text : {row.title, row.effect})

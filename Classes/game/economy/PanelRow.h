@@ -32,9 +32,11 @@ struct PanelRow {
     Ref<Label> level, title, effect, price, gain;
     Ref<Button> button, tenButton;
 
+    /// The texts stand only until the first reload.
     struct Look {
         std::string icon, title;
         bool hasTenButton = false;
+        std::string level, effect, price = "999.99AA", gain = "+999.99kk DMG";
         float iconScale = 1;
         float effectSize = 15;
         /// Of the level's line above the middle, and of the price from the button's centre, in layout units.
