@@ -63,6 +63,33 @@ TEST(Prestige, OpensAtLevel100AndCountsTheTimes) {
     EXPECT_EQ(game.get(keys::getPrestigeOrb), 50);
 }
 
+// Only English and Chinese count with ordinals.
+TEST(Prestige, TheRowReadsInEachLanguage) {
+    using enum engine::Language;
+    const struct {
+        engine::Language language;
+        std::array<const char*, 4> texts; // Locked, then after 0 and 3 prestiges, and the reward.
+    } languages[] = {
+        {Chinese, {"勇士的等级达到100以上可转生", "1st Time", "4st Time", "钻石 410 / 宝珠 50"}},
+        {Japanese, {"勇者レベル100到達後に使用可能", "1回目", "4回目", "ダイヤ 410 / オーブ 50"}},
+    };
+    for (const auto& [language, texts] : languages) {
+        Browsing game({.language = language});
+        game.set(keys::level, 99);
+        game.setWave(10, 1);
+        const GameScene& scene = game.startAt(Browsing::Tab::Hero);
+        std::vector<std::string> shown{scene.PreLvLabel->text()};
+        game.set(keys::level, 100);
+        for (const int done : {0, 3}) {
+            game.set(keys::prestageTimes, done);
+            game.openTab(Browsing::Tab::Hero);
+            shown.push_back(scene.PreLvLabel->text());
+        }
+        shown.push_back(scene.PreDMGLabel->text());
+        EXPECT_THAT(shown, testing::ElementsAreArray(texts));
+    }
+}
+
 TEST(Prestige, EveryRoutePaysItsBonusAndStartsItsStory) {
     const struct {
         int from, to;
