@@ -3,8 +3,24 @@
 #include "BuildConfig.h"
 
 #include <string_view>
+#include <utility>
 
 namespace vortanel {
+namespace {
+
+/// "zh|en|ja"; a name without a "|" serves every language.
+RecommendedApp recommendedApp(std::string_view names, std::string link) {
+    std::array<std::string, 3> name;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto bar = names.find('|');
+        name[i] = names.substr(0, bar);
+        if (bar != std::string_view::npos)
+            names.remove_prefix(bar + 1);
+    }
+    return {name[0], name[1], name[2], std::move(link)};
+}
+
+} // namespace
 
 std::string BuildSettings::reviewSwitchUrl() const {
     constexpr std::string_view path = "/ad/kelm_review.txt";
@@ -20,12 +36,10 @@ BuildSettings& buildSettings() {
         .shareLink = VORTANEL_SHARE_LINK,
         .storeLink = VORTANEL_STORE_LINK,
         .accountLinks = {VORTANEL_ACCOUNT_LINK_1, VORTANEL_ACCOUNT_LINK_2},
-        .recommendedApps = {{
-            {"韦诺之战", "Wesnoth", "ウェスノス", VORTANEL_APP_LINK_1},
-            {"企鹅卡丁车", "SuperTuxKart", "タックスカート", VORTANEL_APP_LINK_2},
-            {"无尽天空", "Endless Sky", "Endless Sky", VORTANEL_APP_LINK_3},
-            {"刺猬大作战", "Hedgewars", "ヘッジウォーズ", ""},
-        }},
+        .recommendedApps = {recommendedApp(VORTANEL_APP_NAME_1, VORTANEL_APP_LINK_1),
+                            recommendedApp(VORTANEL_APP_NAME_2, VORTANEL_APP_LINK_2),
+                            recommendedApp(VORTANEL_APP_NAME_3, VORTANEL_APP_LINK_3),
+                            recommendedApp(VORTANEL_APP_NAME_4, "")},
         .hostClassPath = VORTANEL_HOST_CLASS,
     };
     return settings;
