@@ -92,9 +92,11 @@ void GameScene::onAlertVideo() {
                           [this] { playVideo(VideoReward::Skills); });
 }
 
+// The buttons stay grey until the check that follows the result, even if an earlier check is still due.
 void GameScene::playVideo(VideoReward reward) {
     videoRewardKind = reward;
     audio().pauseMusic();
+    cancel(tag::videoCheck);
     lightVideoButtons(false);
     NativeCodeLauncher::show();
 }

@@ -32,6 +32,20 @@ TEST_F(Videos, AGreyButtonDoesNothing) {
     EXPECT_FALSE(game.find(game.ok));
 }
 
+TEST_F(Videos, StayGreyWhileOneIsShownUntilAfterItsResult) {
+    game.wait(5);
+    nativeMioCallbackCanShow(1);
+    game.press(scene.videoSkillBtn);
+    EXPECT_EQ(videosShown(), 1);
+    game.wait(10);
+    EXPECT_EQ(litButtons(), 0);
+    nativeMioCallbackComplete(1);
+    game.wait(2.9);
+    EXPECT_EQ(litButtons(), 0);
+    game.wait(0.2);
+    EXPECT_EQ(litButtons(), 2);
+}
+
 TEST_F(Videos, TheDesktopHostPlaysThemForBothRewardsOrAnError) {
     const auto overlay = std::make_shared<desktop::Overlay>();
     desktop::DesktopHost desktop(*overlay);
