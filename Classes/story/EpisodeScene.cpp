@@ -97,11 +97,20 @@ void EpisodeScene::onGameView() {
     onBgmFadeout();
     add(createTapShield(), center(), shieldZ);
     closeIris(*this, 999999);
-    timeline().at(irisClosingSeconds, [this] { addBlackCover(*this); }).at(3, [this] {
-        cancelAll(); // Steps that are still armed would find the stage gone.
-        removeChildren();
-        director().replaceScene(GameScene::createScene);
-    });
+    timeline()
+        .at(irisClosingSeconds,
+            [this] {
+                addBlackCover(*this);
+                for (int member = 0; member < crowdSize; ++member)
+                    monsLayer[member]->cancel(driftTag(member));
+            })
+        .at(3, [this] {
+            cancelAll(); // Steps that are still armed would find the stage gone.
+            removeChildren();
+            monsLayer = {};
+            stageBg = nullptr;
+            director().replaceScene(GameScene::createScene);
+        });
 }
 
 void EpisodeScene::onEventSkip() {
