@@ -28,15 +28,20 @@ Ref<Label> createCardText(std::string_view text, float size, float lineHeight = 
 } // namespace
 
 void EpisodeScene::startEnding() {
-    endTapShieldBtn = add(Button::create("cm_tapShield.png"), center(), 9999);
+    // Route A's shield lies level with the ending's layer; the others' above it.
+    endTapShieldBtn = add(Button::create("cm_tapShield.png"), center(), storyNo == StoryA ? 999 : 9999);
     endTapShieldBtn->setTouchHandler([this](TouchPhase phase) { onEndingTouch(phase); });
     showPicture(*endLayer, "cm_black.png", {.at = center(), .scale = 2, .opacity = 0}, {act::fadeTo(4, 153)});
     timeline().at(3.8f, [this] { onCreditRoll(); }).at(28, [this] { onEndCard(); });
 }
 
 void EpisodeScene::onEndingTouch(TouchPhase phase) {
-    if (phase != TouchPhase::Moved)
-        director().setTimeScale(phase == TouchPhase::Began ? fastForward : 1);
+    if (phase == TouchPhase::Moved)
+        return;
+    // A touch that is cancelled ends the fast-forward as a release does.
+    director().setTimeScale(phase == TouchPhase::Began ? fastForward : 1);
+    if (storyNo == StoryA)
+        isSharing = false;
 }
 
 void EpisodeScene::onCreditRoll() {
