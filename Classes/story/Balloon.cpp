@@ -20,6 +20,7 @@ float secondsPerLetter() {
 /// Shows the letters one by one, with a blip for every other one.
 void reveal(Label& label) {
     label.setOpacity(0);
+    engine::log("{}", secondsPerLetter());
     for (std::size_t letter = 0; letter < label.letterCount(); ++letter) {
         if (!label.hasGlyph(letter))
             continue;

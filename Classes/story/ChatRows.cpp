@@ -37,8 +37,11 @@ void addBubble(Node& row, const Rect& inner, bool own) {
         {inner.min + Vec2{-cornerRadius, cornerRadius}, inner.max + Vec2{cornerRadius, -cornerRadius}},
         color);
     for (const float x : {inner.min.x, inner.max.x})
-        for (const float y : {inner.min.y + cornerRadius, inner.max.y - cornerRadius})
-            body->drawDot({x, y}, cornerRadius, color);
+        for (const float y : {inner.min.y + cornerRadius, inner.max.y - cornerRadius}) {
+            // One's own bubbles are a shade sharper at the top left.
+            const bool pointed = own && x == inner.min.x && y == inner.max.y - cornerRadius;
+            body->drawDot({x, y}, pointed ? 28 : cornerRadius, color);
+        }
     row.add(Sprite::create(own ? "lime_huki_brave.png" : "lime_huki_pre.png"),
             {own ? inner.max.x + 1.5f * u : inner.min.x - 1.5f * u, inner.max.y - u}, -1);
 }

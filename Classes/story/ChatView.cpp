@@ -14,6 +14,7 @@ constexpr int barZ = 100;
 } // namespace
 
 void EpisodeScene::onLimeView() {
+    isSharing = false;
     limeLayer = add(ColorLayer::create(wallpaper, size()), {0, -winHeight}, 100);
     limeLayer->run({act::moveTo(0.6f, {}, ease::expoOut())});
     const auto grain = createScreenTexture();
@@ -26,6 +27,7 @@ void EpisodeScene::onLimeView() {
     const Size view{winWidth, winHeight - headerHeight - footerHeight};
     limeScrollView =
         limeLayer->add(engine::ScrollView::create(view, script_->chat.limeContentHeight), {0, footerHeight});
+    limeRowOffset = 0;
 }
 
 void EpisodeScene::addChatHeader() {

@@ -37,6 +37,7 @@ void EpisodeScene::runStep(Steps steps) {
         break;
     case StoryStepKind::EpisodeEnding:
         endLayer = add(Layer::create(), {}, 999);
+        isSharing = false;
         break;
     default:
         break;
