@@ -18,13 +18,14 @@ int storyOf(int script) {
     return script - episodeOf(script);
 }
 
-/// The last row must clear the foot of the list and be in view.
+/// The last row must clear the foot of the list and be in view, between the header and the footer.
 void expectLastMessageReadable(Reader& reader, const Script& script) {
     reader.wait(0.2);
     EXPECT_LE(reader.story().limeRowOffset + 8, script.chat.limeContentHeight);
     const auto last = reader.find(Localize::localize(script.chat.steps.back().text));
     ASSERT_TRUE(last);
     EXPECT_GT(last->center.y - last->size.height / 2, 3.9f * u);
+    EXPECT_LT(last->center.y + last->size.height / 2, reader.story().winHeight - 4.5f * u);
 }
 
 /// It fits above the blinking mark, breaks only where it was told to, and has its speaker's portrait alone.
