@@ -144,6 +144,73 @@ TEST(EpisodeScene, TheDoctorsMusicGivesWayToTheHerosAtTheSavedVolume) {
     EXPECT_FLOAT_EQ(audio().musicVolume(), 0.3f);
 }
 
+TEST(EpisodeScene, SetsTheVolumesFromTheSettingsOrAMiddlingOneForAnOddSetting) {
+    struct Case {
+        int setting;
+        float music, effects;
+    };
+    for (const Case& c : {Case{2, 0.6f, 0.8f}, {1, 0.3f, 0.4f}, {0, 0, 0}, {5, 0.5f, 1}}) {
+        Reader reader;
+        reader.set(keys::bgmVol, c.setting);
+        reader.set(keys::seVol, c.setting);
+        reader.open(1);
+        EXPECT_FLOAT_EQ(audio().musicVolume(), c.music) << c.setting;
+        EXPECT_FLOAT_EQ(reader.story().bgmVolume, c.music) << c.setting;
+        EXPECT_FLOAT_EQ(audio().effectsVolume(), c.effects) << c.setting;
+    }
+}
+
+TEST(EpisodeScene, TheCrowdShufflesNearHomeUntilTheSceneIsLeft) {
+    Reader reader;
+    reader.open(1);
+    const auto farthest = [&] {
+        float distance = 0;
+        for (int member = 0; member < crowdSize; ++member) {
+            const Vec2 fromHome = reader.story().monsLayer[member]->position() - crowdPlaces[member].home();
+            distance = std::max({distance, std::abs(fromHome.x), std::abs(fromHome.y)});
+        }
+        return distance;
+    };
+    float reached = 0;
+    for (int second = 0; second < 120; ++second) {
+        reader.wait(1);
+        reached = std::max(reached, farthest());
+    }
+    EXPECT_LT(reached, 16) << "a step to 16 from home is turned round"; // 15 and a float's rounding
+    EXPECT_GE(reached, 8) << "hardly moved";
+
+    reader.story().onGameView(); // The step under way ends within a second, and no other begins.
+    reader.wait(1.05);
+    const Vec2 stopped = reader.story().monsLayer[0]->position();
+    reader.wait(1.9);
+    EXPECT_EQ(reader.story().monsLayer[0]->position(), stopped);
+}
+
+TEST(Chat, LiftsTheListByEachRowOnceTheRowsFillTheView) {
+    Reader reader;
+    reader.open(4);
+    const Script& script = *findScript(4, 0);
+    const std::string first = Localize::localize(script.chat.steps.front().text);
+    const auto firstRowY = [&] {
+        const auto nodes = reader.nodes();
+        return std::ranges::find(nodes, first, &NodeInfo::name)->center.y;
+    };
+    const float usable = reader.story().winHeight - 4.5f * u - 3.9f * u - 3 * u;
+    reader.readTo(script.chat.steps[1].id);
+    bool lifted = false;
+    for (const StoryStep& step : script.chat.steps.subspan(2, 20)) {
+        reader.wait(0.2);
+        const float offset = reader.story().limeRowOffset, y = firstRowY();
+        reader.readTo(step.id);
+        reader.wait(0.2);
+        const float row = reader.story().limeRowOffset - offset;
+        const bool full = reader.story().limeRowOffset > usable;
+        EXPECT_NEAR(firstRowY() - y, full ? row : 0, 0.5f) << step.id;
+        lifted |= full;
+    }
+    EXPECT_TRUE(lifted);
+}
+
 TEST(EpisodeScene, TheCrowdIsUnseenUntilItIsSentIn) {
     for (const auto& [episodeNo, before, during] :
          {std::tuple{2, "onEpisode03_4", "onEpisode03_6"}, {10, "onEpisode11_6", "onEpisode11_8"}}) {
