@@ -9,8 +9,9 @@ constexpr Vec2 gateScale{1.12f, 1.82f};
 constexpr Vec2 hadesSpot = units(21.2f, 47.2f), withinReach = hadesSpot - units(4, 4.4f);
 
 void dressStormyRuin(EpisodeScene& scene) {
-    scene.darkEffectImg = showEffect(*scene.stageBg, {"dark_effect01.png", 7, 2, 1.0f / 14, 0},
-                                     {.at = units(27.8f, 54.6f), .z = 1, .opacity = 0});
+    scene.darkEffectImg = showEffect(
+        *scene.stageBg, {"dark_effect01.png", 7, 2, 1.0f / 14, 0},
+        {.at = units(27.8f, 54.6f), .z = 1, .scale = gateScale.x, .scaleY = gateScale.y, .opacity = 0});
     placeBoss(scene, "zombie_bossLast02/hinshi", hadesSpot, 2);
     placeHero(scene, "brave_stance/stance", units(11, 39), 4);
     hideGrandpa(scene, "granpa/back", units(4.5f, 33.4f), 6);
