@@ -2,7 +2,6 @@
 
 #include <cairo.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,8 +36,5 @@ private:
 
     std::shared_ptr<cairo_t> pen_;
 };
-
-std::string readFile(const std::filesystem::path& file);
-void writeFile(const std::filesystem::path& file, std::string_view bytes);
 
 } // namespace art

@@ -1,6 +1,7 @@
 #include "tools/art/ContactSheet.h"
 
 #include "engine/animation/AnimationSet.h"
+#include "tools/art/FileBytes.h"
 
 #include <algorithm>
 #include <cmath>

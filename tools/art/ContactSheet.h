@@ -2,6 +2,7 @@
 
 #include "tools/art/Canvas.h"
 
+#include <filesystem>
 #include <vector>
 
 namespace art {

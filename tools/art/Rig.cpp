@@ -1,5 +1,7 @@
 #include "tools/art/Rig.h"
 
+#include "tools/art/FileBytes.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>

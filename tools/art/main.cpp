@@ -1,4 +1,5 @@
 #include "tools/art/ContactSheet.h"
+#include "tools/art/FileBytes.h"
 #include "tools/art/Library.h"
 #include "tools/art/Rig.h"
 

@@ -1,6 +1,6 @@
 #include "tools/effects/Script.h"
 
-#include "tools/art/Canvas.h"
+#include "tools/art/FileBytes.h"
 #include "tools/art/Variables.h"
 
 #include <fmt/format.h>

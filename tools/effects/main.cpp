@@ -1,3 +1,4 @@
+#include "tools/art/FileBytes.h"
 #include "tools/effects/Painter.h"
 
 #include <CLI/CLI.hpp>

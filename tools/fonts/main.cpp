@@ -1,3 +1,4 @@
+#include "tools/art/FileBytes.h"
 #include "tools/fonts/GlyphSheet.h"
 
 #include <CLI/CLI.hpp>
