@@ -24,21 +24,16 @@ void play(HeavyScene& heavy, int seconds) {
         heavy.step();
 }
 
-void draw(Runner& game) {
-    director().draw(game.renderer());
-    finishDrawing();
-}
-
 /// The opening of an episode, then the heavy scene until the clock shows `end`, drawn every few seconds.
 void playRound(Runner& game, int episode, double end) {
     game.set(keys::episodeNo, episode);
     director().runScene(EpisodeScene::createScene);
     for (int second = 0; second < 15; ++second) {
         game.wait(1);
-        draw(game);
+        finishFrame(game);
     }
     director().runScene(GameScene::createScene);
-    for (HeavyScene heavy(game); game.time() < end; draw(game))
+    for (HeavyScene heavy(game); game.time() < end; finishFrame(game))
         play(heavy, 3);
 }
 

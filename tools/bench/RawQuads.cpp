@@ -3,6 +3,8 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Picture.h"
+#include "engine/scene/Director.h"
+#include "tools/driver/Runner.h"
 
 #include <GLES2/gl2.h>
 
@@ -84,6 +86,11 @@ void RawQuads::draw() const {
 
 void finishDrawing() {
     glFinish();
+}
+
+void finishFrame(Runner& game) {
+    engine::director().draw(game.renderer());
+    finishDrawing();
 }
 
 engine::Image pixelsOf(std::string_view picture) {

@@ -3,6 +3,10 @@
 #include "engine/core/Geometry.h"
 #include "engine/render/Image.h"
 
+namespace vortanel {
+class Runner;
+}
+
 namespace vortanel::bench {
 
 /// The yardstick for the renderer: blended quads of one texture in one draw call, with none of the engine in
@@ -33,6 +37,8 @@ private:
 
 /// Waits until everything that was asked of the graphics driver has been painted.
 void finishDrawing();
+/// Draws the running scene and waits until it has been painted.
+void finishFrame(Runner& game);
 
 /// The pixels of one of the game's pictures.
 engine::Image pixelsOf(std::string_view picture);

@@ -11,11 +11,6 @@
 namespace vortanel::bench {
 namespace {
 
-void finishFrame(Runner& game) {
-    director().draw(game.renderer());
-    finishDrawing();
-}
-
 void tellParent(double number) {
     fmt::print("{}\n", number);
     std::fflush(stdout);
