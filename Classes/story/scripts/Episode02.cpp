@@ -25,7 +25,7 @@ constexpr StoryStep messages[]{
         "うわ、めんどくさ"),
     message("onLime02_3", chat::president,
         "你问的时候就已经发了",
-        "that WAS a message. you already sent it",
+        "that was the message. you already sent it",
         "それがもうメッセージなんよ"),
     message("onLime02_4", chat::hero,
         "在下唐突！容在下择一黄道吉日，再来请示。",
@@ -45,12 +45,12 @@ constexpr StoryStep messages[]{
     message("onLime02_7", chat::hero,
         "万分抱歉，浪费了阁下的流量。",
         "A thousand pardons for wasting the presidential data plan.",
-        "閣下の貴重な通信量を、申し訳ございません。")
+        "閣下の貴重な通信量を無駄に消費させてしまい、申し訳ございません。")
         .lead(0.01f),
     message("onLime02_8", chat::hero,
         "区区小事：堪萨斯的魔物，已全部歼灭。",
         "A trifle only: every demon in Kansas is slain.",
-        "些事ではございますが、カンザスの魔物、全滅いたしました。")
+        "些事ではございますが、カンザスの魔物はすべて討ち果たしました。")
         .lead(0.01f),
     message("onLime02_9", chat::president,
         "啊？这就完了？用那把剑？",

@@ -35,7 +35,7 @@ constexpr StoryStep messages[]{
     message("onLime04_8", chat::president,
         "回来顺路再去趟商场",
         "then swing by the mall on your way back",
-        "帰りについでにモールも寄って"),
+        "帰るついでにモールも寄って"),
     picture("onLime04_9", "episode_map06.png"),
     message("onLime04_10", chat::hero,
         "那、那个，阁下。这几处一点也不顺路……阁下？",

@@ -112,7 +112,7 @@ constexpr StoryStep lines[]{
         "何を弱気な！\nあきらめない限り、明日は必ず来ます！").handOver(0.5f),
     say("onEpisodeFinalA_16", cast::president,
         "不，我说的不是心态问题。\n……对不起。",
-        "No, I don't mean it as a matter of attitude.\n...I'm so sorry.",
+        "No, son. I'm not being gloomy. I'm being literal.\n...I'm so sorry.",
         "いや、気持ちの問題ではないんだ。\n……すまない。"),
     say("onEpisodeFinalA_17", cast::president,
         "你和它交战的时候，它松懈了一瞬。\n有那么一分钟，我夺回了自己的身体。",

@@ -278,7 +278,7 @@ constexpr StoryStep lines[]{
         "That power... the whole earth is shaking!\nThat's my GRANDPA?!",
         "な、なんだこの魔力……大地が震えてる！\nこれが、じいちゃん！？").handOver(),
     say("onEpisodeFinalB_41", cast::grandpa,
-        "此乃老夫独创，本是用来浇菜园的！\n天候大魔法——“普天同霖”！！",
+        "此乃老夫独创，本是用来浇菜园的！\n呼风唤雨大魔法——“普天同霖”！！",
         "Mine own weather magic! I use it on the tomatoes!\nBehold... ONE HUNDRED PERCENT CHANCE OF RAIN!!",
         "わしの自作じゃ！元は畑の水やり用よ！\n天候大魔法――「全国的ニ雨」！！")
         .exit().pause(1.0f),
@@ -361,7 +361,7 @@ constexpr StoryStep lines[]{
         .pause(1.0f),
     say("onEpisodeFinalB_60", cast::hero,
         "剩下的交给我，您歇着吧。能当您的孙子，我很骄傲。\n爷爷……万福金安。",
-        "I'm so proud to be yours. Rest now. I'll take it from here.\nMay the sun never set upon you, Grandpa.",
+        "Rest now. I'll take it from here.\nI'm proud to be your grandson.\nMay the sun never set upon you, Grandpa.",
         "あとは任せて、ゆっくり休んで。俺の、自慢のじいちゃん。\n偉大なる勇者様。……どうか、ご機嫌麗しゅう。")
         .handOver(),
     say("onEpisodeFinalB_61", cast::grandpa,
