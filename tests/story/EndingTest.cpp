@@ -1,4 +1,5 @@
 #include "tests/story/Reader.h"
+#include "tests/support/ShareLink.h"
 
 #include <gmock/gmock.h>
 
@@ -100,14 +101,15 @@ TEST(Ending, ThePrestigeCanBeDeclinedAndIsPaidOnce) {
 
 TEST(Ending, TheCardOffersAShareOnlyWhereThereIsRoom) {
     {
+        const test::ShareLink noLink("");
         Reader reader;
         reader.open(finalEpisodeNo, 1);
         reader.readToEndCard();
+        reader.takeEvents();
         reader.tap("pause_twBtn.png");
         reader.tap("pause_twBtn.png");
         reader.wait(0.1);
-        EXPECT_EQ(reader.count(engine::EventKind::Host, "openTweetDialog"), 1);
-        EXPECT_EQ(reader.get(keys::tweetStr), "Cleared STORY B\n#vortanel");
+        EXPECT_THAT(reader.takeSharedTexts(), testing::ElementsAre("Cleared STORY B\n#vortanel"));
     }
     Reader reader({.height = 853});
     reader.open(finalEpisodeNo, 1);

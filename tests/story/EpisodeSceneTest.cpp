@@ -1,4 +1,5 @@
 #include "tests/story/Reader.h"
+#include "tests/support/ShareLink.h"
 
 #include <gmock/gmock.h>
 
@@ -264,15 +265,16 @@ TEST(Chat, CanBeDraggedBackFromAnyCorner) {
 }
 
 TEST(Chat, SharesOnceAndThenTakesTapsAgain) {
+    const test::ShareLink noLink("");
     Reader reader;
     reader.open(1);
     reader.readTo("onLime02_2");
+    reader.takeEvents();
     reader.tap("line_tw.png");
     reader.tap("line_tw.png");
     reader.tap(Reader::next);
     reader.wait(0.5);
-    EXPECT_EQ(reader.count(EventKind::Host, "openTweetDialog"), 1);
-    EXPECT_EQ(reader.get(keys::tweetStr), "[APP] VORTANEL\n#vortanel #VRTL");
+    EXPECT_THAT(reader.takeSharedTexts(), testing::ElementsAre("[APP] VORTANEL\n#vortanel #VRTL"));
     EXPECT_EQ(reader.stepId(), "onLime02_2");
     reader.readTo("onLime02_3");
 }

@@ -50,6 +50,15 @@ public:
         wait(9);
     }
 
+    /// The texts given to the host's share dialog since the events were last taken.
+    std::vector<std::string> takeSharedTexts() {
+        std::vector<std::string> texts;
+        for (const TimedEvent& event : takeEvents())
+            if (event.kind == engine::EventKind::Host && event.name == "openTweetDialog")
+                texts.push_back(std::get<std::string>(event.args.at(0)));
+        return texts;
+    }
+
     static constexpr std::string_view ok = "cm_alertBtn_ok.png", next = "lime_nextBtn.png",
                                       balloon = "epsode_fukidashi_btn.png", restart = "pause_resumeBtn.png",
                                       skip = "event_skipBtn.png";

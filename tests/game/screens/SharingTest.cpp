@@ -1,17 +1,18 @@
-#include "Classes/app/BuildSettings.h"
 #include "engine/core/TemporaryFolder.h"
 #include "tests/game/Browsing.h"
 #include "tests/support/FileText.h"
+#include "tests/support/ShareLink.h"
 
 namespace vortanel {
 namespace {
 
-struct Sharing : testing::Test {
-    Sharing() {
+/// A player on a build whose share link is `link`.
+struct Sharer {
+    Sharer(engine::Language language, std::string link)
+        : link(std::move(link)), game({folder.path(), language}) {
         game.start();
         game.takeEvents();
     }
-    ~Sharing() override { buildSettings().shareLink = usualLink; }
 
     /// Taps a share button and returns the text that the host is given.
     std::string share(std::string_view button, std::uint32_t pick) {
@@ -29,10 +30,14 @@ struct Sharing : testing::Test {
 
     engine::Image sharedPicture() const { return engine::Image::fromPng(test::readFile(screenshot)).value(); }
 
-    const std::string usualLink = std::exchange(buildSettings().shareLink, "https://example.org/v");
+    const test::ShareLink link;
     engine::TemporaryFolder folder;
     const std::filesystem::path screenshot = folder.path() / "screenshot.png";
-    Browsing game{{folder.path(), engine::Language::Japanese}};
+    Browsing game;
+};
+
+struct Sharing : testing::Test, Sharer {
+    Sharing() : Sharer(engine::Language::Japanese, "https://example.org/v") {}
 };
 
 TEST_F(Sharing, TheCameraSharesTheScreenAndShowsANoticeForFourSeconds) {
@@ -74,6 +79,34 @@ TEST_F(Sharing, APictureThatCannotBeSavedSharesNothingAndBlocksNothing) {
     EXPECT_TRUE(game.showsText("画像の取得に失敗しました。"));
     game.wait(4);
     EXPECT_TRUE(game.canFight());
+}
+
+TEST(SharingWithNoLink, EndsEachTextAfterItsHashtags) {
+    using enum engine::Language;
+    const struct {
+        engine::Language language;
+        std::array<const char*, 3> texts; // The camera's first and last picks, then the pause's last.
+    } languages[] = {
+        {Chinese,
+         {"这根本不是什么魔王军，而是丧尸吧。\n#沃塔内尔", "【应用】沃塔内尔\n#vortanel",
+          "【应用】沃塔内尔\n#vortanel"}},
+        {English,
+         {"It’s definitely zombies! Not a demon army.\n#vortanel #VRTL", "[APP] VORTANEL\n#vortanel #VRTL",
+          "[APP] VORTANEL\n#vortanel #VRTL"}},
+        {Japanese,
+         {"魔王軍じゃなくてこれ絶対ゾンビだろ。\n#ヴォルタネル", "【クリッカーRPG】#ヴォルタネル",
+          "【クリッカーRPG】ヴォルタネル"}},
+    };
+    for (const auto& [language, texts] : languages) {
+        Sharer player(language, "");
+        std::vector<std::string> shared{player.share("cm_cameraBtn.png", 0)};
+        player.game.wait(4);
+        shared.push_back(player.share("cm_cameraBtn.png", 4));
+        player.game.wait(4);
+        player.game.tap("info_pause_btn.png");
+        shared.push_back(player.share("pause_twBtn.png", 4));
+        EXPECT_THAT(shared, testing::ElementsAreArray(texts));
+    }
 }
 
 } // namespace
