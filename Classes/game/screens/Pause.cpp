@@ -49,14 +49,17 @@ void GameScene::onPauseMenu() {
     slideMenu();
 }
 
-// The overlay steps aside for the picture.
+// The overlay steps aside for the picture and leaves a clear shield in its place, so that nothing under the
+// pause takes a touch meanwhile.
 void GameScene::shareFromPause(const Ref<ModalWindow>& overlay) {
     if (std::exchange(pauseShareBusy, true))
         return;
     overlay->setPosition({10 * winWidth, winHeight / 2});
+    const auto shield = add(createTapShield(), size().center(), ModalWindow::messageZ);
     playSound("se_camera.mp3");
     shareText = Localize::localize(shareTexts[roll() % std::size(shareTexts)]);
     shareScreenshot(shareText, [=, this](bool) {
+        shield->remove();
         overlay->setPosition(size().center());
         pauseShareBusy = false;
     });

@@ -111,7 +111,8 @@ void GameScene::onEventViewOpen() {
 
 void GameScene::onArchivePlayBtnPressed(int episode) {
     playSound(sounds::confirm);
-    if (leavingForStory || holds.has(Hold::Transition)) // A dying boss's own episode comes first.
+    // A dying boss's own episode comes first, and the switch would wait for ever on a stopped clock.
+    if (leavingForStory || holds.has(Hold::Transition) || holds.has(Hold::Window))
         return;
     store().set(keys::episodeNo, episode);
     onEventView();

@@ -124,6 +124,18 @@ TEST(Archive, AReplayNeverCostsTheEpisodeOfADyingBoss) {
     }
 }
 
+// The switch runs on the game's clock, under a shield that would hide the way out of the pause.
+TEST(Archive, StartsNoEpisodeWhileTheGameIsPaused) {
+    Browsing game;
+    game.start();
+    game.tap("info_pause_btn.png");
+    game.main().onArchivePlayBtnPressed(0); // As a touch that slipped past the pause would.
+    game.tap("pause_playBtn.png");
+    game.wait(5);
+    EXPECT_TRUE(game.isInMain());
+    EXPECT_TRUE(game.canFight());
+}
+
 TEST(StorySwitch, StartsOnceAndEndsAllThatTheBattleHadArmed) {
     Browsing game;
     for (const auto& level : keys::partyLevel)

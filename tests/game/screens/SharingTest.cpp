@@ -70,6 +70,20 @@ TEST_F(Sharing, ThePauseStopsTheGameAndStaysOutOfItsOwnPicture) {
     EXPECT_EQ(game.get(keys::skillATime), charge + 1);
 }
 
+// Sharing from the pause moves the pause out of the picture, and a second finger in that frame must still
+// find it in the way.
+TEST_F(Sharing, ASecondFingerReachesNothingUnderThePause) {
+    game.tap("info_pause_btn.png");
+    game.queueRolls({0});
+    game.tap("pause_twBtn.png");
+    game.tap("cm_settingBtn.png");
+    game.wait(0.6);
+    EXPECT_FALSE(game.find("setting_window.png"));
+    EXPECT_EQ(game.count(engine::EventKind::Host, "openTweetDialog"), 1);
+    game.tap("pause_playBtn.png");
+    EXPECT_TRUE(game.canFight());
+}
+
 TEST_F(Sharing, APictureThatCannotBeSavedSharesNothingAndBlocksNothing) {
     std::filesystem::create_directories(screenshot / "in the way");
     game.tap("info_pause_btn.png");
