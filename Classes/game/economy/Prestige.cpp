@@ -33,8 +33,10 @@ std::string routeAdvice(int story) {
 
 } // namespace
 
+// A touch that begins below the screen can reach the closed menu past a window's shield: one window at a
+// time.
 void GameScene::onPrestageBtnPressed(TouchPhase phase) {
-    if (phase != TouchPhase::Began)
+    if (phase != TouchPhase::Began || (alertLayer && !alertLayer->isRemoved()))
         return;
     playSound(sounds::confirm);
     if (store().get(keys::level) < prestigeLevel)
@@ -83,7 +85,10 @@ void GameScene::onPrestageAlertStoryChoice() {
 }
 
 void GameScene::onRouteBtnPressed(int story) {
-    const RouteBonus& bonus = routeBonuses[currentStory() - story];
+    const int earlier = currentStory() - story;
+    if (earlier < 0 || earlier >= std::ssize(routeBonuses))
+        return;
+    const RouteBonus& bonus = routeBonuses[earlier];
     prestigeLevelDia *= bonus.diaFactor;
     prestigePartyDia *= bonus.diaFactor;
     prestigeOrb += bonus.orbs;

@@ -173,6 +173,36 @@ TEST(Prestige, ABossThatDiesBehindTheQuestionDoesNotAdvanceTheNewRun) {
     expectNewRunSaved(game, 418, 160);
 }
 
+// The closed menu waits below the screen, where a window's shield does not reach; the desktop drops such
+// touches, but another host may pass them on.
+TEST(Prestige, OpensOneWindowAtATimeWhateverTouchesTheButton) {
+    Browsing game;
+    setRipeRun(game, 2);
+    game.start();
+    game.openTab(Browsing::Tab::Hero);
+    game.reach(*game.main().prestigeBtn);
+    game.choose("cm_menuBtn.png");
+    const Vec2 below = Browsing::centerOf(*game.main().prestigeBtn);
+    ASSERT_LT(below.y, 0);
+    game.tap(below);
+    game.tap(below);
+    game.wait(0.3);
+    EXPECT_EQ(game.findAll("prestage_alertWindow2.png").size(), 1);
+}
+
+// However the story came to change under an open window, its buttons read no bonus beyond the table.
+TEST(Prestige, ARouteLaterThanTheStoryIsRefused) {
+    Browsing game;
+    setRipeRun(game, 2);
+    game.start();
+    askForPrestige(game);
+    game.set(keys::story, 0);
+    chooseRoute(game, 2);
+    EXPECT_FALSE(game.find("alertWindow_prestage.png"));
+    EXPECT_EQ(game.main().prestigeOrb, 150);
+    EXPECT_EQ(game.main().prestigeStoryChoice, 0);
+}
+
 // A save is made of whole frames, so these are all the states that a killed game can leave behind.
 TEST(Prestige, NoFrameHoldsTheRewardTogetherWithTheOldRun) {
     Browsing game;
