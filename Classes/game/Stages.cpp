@@ -32,6 +32,7 @@ constexpr StageBand bands[] = {
          "NEWYORK",              "stage_01.png", Clear, "bgm_main.mp3", townsfolk(5, 5),   1},
 };
 
+// Stage, animation, size, scale, hit points; then wave, meter, death burst, hit offset and the next stage's wave.
 constexpr Boss bosses[] = {
     { 2, "zombie_boss01",     "monsBoss01.png", 0.85f,  20},
     { 5, "zombie_boss02",     "monsBoss01.png", 0.9f,   30},
@@ -40,19 +41,15 @@ constexpr Boss bosses[] = {
     {18, "zombie_boss05",     "monsBoss01.png", 1,      90},
     {23, "zombie_boss06",     "monsBoss06.png", 1,      90},
     {28, "zombie_boss01",     "monsBoss01.png", 1,      90},
-    {32, "zombie_boss07",     "monsBoss01.png", 1,     120},
-    {37, "zombie_boss08",     "monsBoss01.png", 1,     150},
-    {38, "zombieIssac",       "monsBoss01.png", 1,     160},
-    {54, "zombie_boss09",     "monsBoss06.png", 1,     150},
-    {69, "zombie_boss06",     "monsBoss06.png", 1.3f,   80},
-    {70, "zombie_bossLast01", "monsBoss01.png", 1,     160, 1},
+    {32, "zombie_boss07",     "monsBoss01.png", 1,     120, wavesInStage, -3,    1,    units(3, 6)},
+    // The doctor waits right behind the next door: the stage after this one opens at his wave.
+    {37, "zombie_boss08",     "monsBoss01.png", 1,     150, wavesInStage, -5.5f, 1,    units(4, 5), wavesInStage},
+    {38, "zombieIssac",       "monsBoss01.png", 1,     160, wavesInStage, 1,     1.1f},
+    {54, "zombie_boss09",     "monsBoss06.png", 1,     150, wavesInStage, 1,     1.1f},
+    {69, "zombie_boss06",     "monsBoss06.png", 1.3f,   80, wavesInStage, {},    1.2f},
+    {70, "zombie_bossLast01", "monsBoss01.png", 1,     160, 1,            1,     1.4f},
 };
 // clang-format on
-
-const Boss* bossOn(int stage) {
-    const Boss* boss = std::ranges::find(bosses, stage, &Boss::stage);
-    return boss == std::end(bosses) ? nullptr : boss;
-}
 
 } // namespace
 
@@ -68,6 +65,11 @@ std::string stageTitle(int stage) {
 
 std::string waveTitle(int stage, int wave) {
     return fmt::format("WAVE_{:02}/{}", wave, stage == lastStage ? "??" : "10");
+}
+
+const Boss* bossOn(int stage) {
+    const Boss* boss = std::ranges::find(bosses, stage, &Boss::stage);
+    return boss == std::end(bosses) ? nullptr : boss;
 }
 
 const Boss* bossOf(int stage, int wave) {

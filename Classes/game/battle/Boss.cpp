@@ -17,25 +17,6 @@ void flashRed(Node& stage, Size screen) {
         ->run(flashes);
 }
 
-/// Over the head of most bosses; lower on the squat ones, and under the feet of the one too tall for the
-/// screen.
-float meterHeight(int stage, float bossTop) {
-    switch (stage) {
-    case 32:
-        return bossTop - 3 * u;
-    case 37:
-        return bossTop - 5.5f * u;
-    case 69:
-        return 0;
-    default:
-        return bossTop + u;
-    }
-}
-
-float deathBurstScale(int stage) {
-    return stage == 38 || stage == 54 ? 1.1f : stage == 69 ? 1.2f : stage == lastStage ? 1.4f : 1;
-}
-
 } // namespace
 
 void GameScene::addBossTimer() {
@@ -70,14 +51,15 @@ void GameScene::buildBoss(float hpFactor) {
     bossPlayer->setScale(bossScale);
     bossPlayer->playForever(bossAnimName + "/stance");
 
-    const Vec2 meter{box.width / 2, meterHeight(stage, box.height)};
+    const Boss& boss = *bossOn(stage);
+    const Vec2 meter{box.width / 2, boss.meterAboveTop ? box.height + *boss.meterAboveTop * u : 0};
     bossHpBarBase = bossLayer->add(Sprite::create("zombieBoss_hpMaterBase.png"), meter, 2);
     bossHpBar = Sprite::create("zombieBoss_hpMater.png");
     bossLayer->add(bossHpBar, meter - Vec2{bossHpBar->width() / 2, 0}, 3)->setAnchor(anchor::left);
     setBossAlpha(0);
 
     bossHp = bossHpMax *= hpFactor;
-    const Vec2 hitPoint = corner + (stage == 32 ? units(3, 6) : units(4, 5));
+    const Vec2 hitPoint = corner + boss.hitOffset;
     bossPosX = hitPoint.x, bossPosY = hitPoint.y;
 }
 
@@ -209,7 +191,7 @@ void GameScene::onMonsLastBossSet() {
 void GameScene::onBossDeathReward() {
     onScreenShake();
     showParticles(*StageBg, "bossDead_pa.plist", bossPos() + units(0, 1), atkPosZ + 1,
-                  deathBurstScale(store().get(keys::stage)));
+                  bossOn(store().get(keys::stage))->deathBurst);
     playSound("seDead.mp3");
     coinX = bossPosX, coinY = bossPosY;
     onCoinAppar();
@@ -227,8 +209,8 @@ void GameScene::onBossDeathEpisodeTrigger() {
     store().set(keys::episodePlay, 1);
     onEventView();
     advanceWave();
-    if (stage == 37) // The doctor waits right behind the next door.
-        store().set(keys::stageMonster, wavesInStage);
+    if (const int wave = bossOn(stage)->nextStageWave; wave != 1)
+        store().set(keys::stageMonster, wave);
 }
 
 } // namespace vortanel
