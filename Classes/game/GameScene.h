@@ -289,6 +289,13 @@ private:
     void addFighters();
     void addMonsterSlots();
     void placeMonsters();
+    enum class Fade { In, Out };
+    /// One step of the fade of the monsters or the boss: `monsterAlpha` moves a step towards its end and
+    /// `show` shows it; `again` follows a moment later until the end is reached, and then `then` runs.
+    void stepFade(Fade fade, Step again, void (GameScene::*show)(int alpha),
+                  const std::function<void()>& then);
+    void showSurvivors(int alpha);
+    void showMonsters(int alpha);
     void setUpMonster(int slot) override;
     void wander(int slot) override;
     void reviveMonsters();

@@ -82,12 +82,8 @@ void GameScene::bringBossIn() {
 }
 
 void GameScene::onMonsterBossFadeIn() {
-    monsterAlpha = std::min(monsterAlpha + 35, 255);
-    setBossAlpha(monsterAlpha);
-    if (monsterAlpha < 255)
-        after(0.05f, call(&GameScene::onMonsterBossFadeIn), tag::fight);
-    else
-        after(0.75f, call(&GameScene::startBossFight), tag::fight);
+    stepFade(Fade::In, &GameScene::onMonsterBossFadeIn, &GameScene::setBossAlpha,
+             [this] { after(0.75f, call(&GameScene::startBossFight), tag::fight); });
 }
 
 void GameScene::startBossFight() {

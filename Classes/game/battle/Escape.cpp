@@ -37,13 +37,11 @@ void GameScene::timeOut() {
 }
 
 void GameScene::onMonsterBossFadeOut() {
-    monsterAlpha = std::max(monsterAlpha - 15, 0);
-    setBossAlpha(monsterAlpha);
-    if (monsterAlpha > 0)
-        return after(0.05f, call(&GameScene::onMonsterBossFadeOut), tag::fight);
-    timeline(tag::fight).at(0.75f, [this] { bossLayer->remove(); }).at(1.75f, [this] {
-        store().set(keys::stageMonster, 1);
-        onMonsterSet();
+    stepFade(Fade::Out, &GameScene::onMonsterBossFadeOut, &GameScene::setBossAlpha, [this] {
+        timeline(tag::fight).at(0.75f, [this] { bossLayer->remove(); }).at(1.75f, [this] {
+            store().set(keys::stageMonster, 1);
+            onMonsterSet();
+        });
     });
 }
 

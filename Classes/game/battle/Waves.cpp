@@ -5,10 +5,20 @@
 namespace vortanel {
 namespace {
 
-constexpr int fadeInStep = 35;
+constexpr int fadeInStep = 35, fadeOutStep = 15;
 constexpr float fadeStepSeconds = 0.05f;
 
 } // namespace
+
+void GameScene::stepFade(Fade fade, Step again, void (GameScene::*show)(int alpha),
+                         const std::function<void()>& then) {
+    monsterAlpha = std::clamp(monsterAlpha + (fade == Fade::In ? fadeInStep : -fadeOutStep), 0, 255);
+    (this->*show)(monsterAlpha);
+    if (monsterAlpha != (fade == Fade::In ? 255 : 0))
+        after(fadeStepSeconds, call(again), tag::fight);
+    else
+        then();
+}
 
 void GameScene::addMonsterSlots() {
     for (int depth = 0; depth < crowdSize; ++depth) {
@@ -84,25 +94,27 @@ void GameScene::setUpMonster(int slot) {
 
 // The scene's first wave may be one that was left half fought: only its survivors appear.
 void GameScene::onMonsterFadeInStart() {
-    monsterAlpha = std::min(monsterAlpha + fadeInStep, 255);
-    for (int slot = 0; slot < crowdSize; ++slot)
-        monsterPlayers[slot]->setOpacity(monsterDead[slot] ? 0 : monsterAlpha);
-    if (monsterAlpha < 255)
-        after(fadeStepSeconds, call(&GameScene::onMonsterFadeInStart), tag::fight);
-    else
-        MState = MonsterState::Active;
+    stepFade(Fade::In, &GameScene::onMonsterFadeInStart, &GameScene::showSurvivors,
+             [this] { MState = MonsterState::Active; });
 }
 
 void GameScene::onMonsterFadeIn() {
     onGoldSave();
-    monsterAlpha = std::min(monsterAlpha + fadeInStep, 255);
+    stepFade(Fade::In, &GameScene::onMonsterFadeIn, &GameScene::showMonsters, [this] {
+        reviveMonsters();
+        MState = MonsterState::Active;
+        startWandering();
+    });
+}
+
+void GameScene::showSurvivors(int alpha) {
+    for (int slot = 0; slot < crowdSize; ++slot)
+        monsterPlayers[slot]->setOpacity(monsterDead[slot] ? 0 : alpha);
+}
+
+void GameScene::showMonsters(int alpha) {
     for (const auto& player : monsterPlayers)
-        player->setOpacity(monsterAlpha);
-    if (monsterAlpha < 255)
-        return after(fadeStepSeconds, call(&GameScene::onMonsterFadeIn), tag::fight);
-    reviveMonsters();
-    MState = MonsterState::Active;
-    startWandering();
+        player->setOpacity(alpha);
 }
 
 void GameScene::reviveMonsters() {
