@@ -84,8 +84,8 @@ public:
     void onDamageHerasu();
     void onCoinAppar();
     void onCoinFeverKeisan();
-    void onCoinAnime() { throwCoin(coinRise, coinZ, coinJumpBase); }
-    void onCoinAnimeBack() { throwCoin(3, coinZ - 1, 120); }
+    void onCoinAnime() { throwCoin(lastCoinStyle(), coinZ); }
+    void onCoinAnimeBack() { throwCoin(lastCoinStyle().behind(), coinZ - 1); }
 
     // battle/Stage.cpp
     void onScreenShake() { shake(0.04f, 6); }
@@ -332,7 +332,10 @@ private:
     void advanceWave();
     GoldSource goldSource() const;
     void earn(double amount);
-    void throwCoin(float drop, int z, int leastJump);
+    CoinStyle lastCoinStyle() const { return {coinScale, coinRise, coinSpread, coinJumpBase}; }
+    /// Throws `count` front coins in this style, each with a back coin if `withBack`, and keeps the style.
+    void throwCoins(const CoinStyle& style, int count, bool withBack);
+    void throwCoin(const CoinStyle& style, int z);
     void addSkillBar();
     Vec2 skillPosition(int skill, float y) const;
     bool showLightningCharge();

@@ -140,10 +140,21 @@ struct GameState : GameProperties {
     bool swatShooting = false;
     Ref<Layer> summonerEffectLayer;
 
-    // Where the next coins drop, and how they are thrown.
+    /// How coins are thrown: their scale, how far below the drop point a front coin starts (in layout
+    /// units), the width of its sideways jump and the least height of its leap.
+    struct CoinStyle {
+        float scale, rise;
+        int spread, jumpBase;
+
+        /// A back coin starts a little higher and leaps a little less.
+        constexpr CoinStyle behind() const { return {scale, 3, spread, 120}; }
+    };
+    /// Out of an ordinary monster, out of a boss, and off a boss for each tap of a fever.
+    static constexpr CoinStyle monsterCoins{0.5f, 3.5f, 80, 120}, bossCoins{0.7f, 4.5f, 150, 160},
+        feverBossCoins{0.7f, 4, 120, 180};
+
+    // Where the next coins drop, and the style of the last ones, which the extra coin of a fever kill keeps.
     float coinX = 0, coinY = 0, coinScale = 0.5f, coinRise = 3.5f;
-    /// Scale, rise, spread and jump base for coins out of an ordinary monster.
-    static constexpr std::tuple monsterCoins{0.5f, 3.5f, 80, 120};
     int coinZ = 0, coinSpread = 80, coinJumpBase = 120;
 
     bool isGateOpen() const { return MState == MonsterState::Active; }

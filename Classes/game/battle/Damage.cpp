@@ -118,9 +118,7 @@ void GameScene::onShowDamage() {
     if (isFever()) {
         earn(feverGoldPerTap);
         onGoldSaveFever();
-        std::tie(coinScale, coinRise, coinSpread, coinJumpBase) =
-            bossFight ? std::tuple(0.7f, 4.f, 120, 180) : monsterCoins;
-        onCoinAnime();
+        throwCoins(bossFight ? feverBossCoins : monsterCoins, 1, false);
     }
 }
 

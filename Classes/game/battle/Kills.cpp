@@ -62,26 +62,31 @@ void GameScene::onCoinAppar() {
     onGoldSave();
     store().add(keys::totalGold, amount);
 
-    std::tie(coinScale, coinRise, coinSpread, coinJumpBase) =
-        bossFight ? std::tuple(0.7f, 4.5f, 150, 160) : monsterCoins;
-    for (int coins = bossFight ? 5 : 3; coins > 0; --coins) {
-        onCoinAnime();
-        if (bossFight)
-            onCoinAnimeBack();
-    }
+    throwCoins(bossFight ? bossCoins : monsterCoins, bossFight ? 5 : 3, bossFight);
 }
 
 void GameScene::onCoinFeverKeisan() {
     feverGoldPerTap = feverTapGold(goldSource(), dropGoldPercent);
 }
 
+void GameScene::throwCoins(const CoinStyle& style, int count, bool withBack) {
+    std::tie(coinScale, coinRise, coinSpread, coinJumpBase) =
+        std::tuple(style.scale, style.rise, style.spread, style.jumpBase);
+    for (; count > 0; --count) {
+        throwCoin(style, coinZ);
+        if (withBack)
+            throwCoin(style.behind(), coinZ - 1);
+    }
+}
+
 // Only for show: the gold has been credited already.
-void GameScene::throwCoin(float drop, int z, int leastJump) {
+void GameScene::throwCoin(const CoinStyle& style, int z) {
     const float frameSeconds = rollFrom(4, 4) / 100;
-    const Vec2 start{coinX, coinY - drop * u - rollFrom(0, 15)};
-    const float coinJumpX = rollFrom(-coinSpread / 2, coinSpread), coinJumpHeight = rollFrom(leastJump, 80);
+    const Vec2 start{coinX, coinY - style.rise * u - rollFrom(0, 15)};
+    const float coinJumpX = rollFrom(-style.spread / 2, style.spread),
+                coinJumpHeight = rollFrom(style.jumpBase, 80);
     showEffect(*StageBg, {"monsterCoin_re.png", 10, 1, frameSeconds, 8},
-               {.at = start, .z = z, .scale = coinScale, .opacity = 0},
+               {.at = start, .z = z, .scale = style.scale, .opacity = 0},
                {act::jumpBy(0.5f, {coinJumpX, 0}, coinJumpHeight),
                 act::jumpBy(0.2f, {std::trunc(coinJumpX / 3), 0}, std::trunc(coinJumpHeight / 3)),
                 act::wait(1), act::blink(0.6f, 12), act::removeSelf()})
