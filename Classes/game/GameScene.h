@@ -344,7 +344,7 @@ private:
     void strikeLightning();
     void burstIntoFever();
     void setFeverState(FeverState state);
-    void enlist(int member, float intervalFactor, int cloneOpacity);
+    void enlist(int member, bool fever, int cloneOpacity);
     void rest(int member);
     void restSwat();
     void castSpell(float seconds, Member caster, std::string_view sound,

@@ -38,6 +38,8 @@ struct MemberInfo {
     engine::Vec2 home;
     int z;
     float scale;
+    /// The blows that one attack's damage is shared out over, for those who strike at random targets.
+    int hits = 1;
 };
 
 // clang-format off
@@ -51,19 +53,19 @@ inline constexpr std::array<MemberInfo, partySize + 1> members{{
     {{"武僧", "BATTLE MASTER", "モンク"},
      88000,   24000,  3.03,  "monk_temp",     "monk_stance/stance",    units(18, 34),       55, 1.05f},
     {{"矮人", "DWARF", "ドワーフ"},
-     1.08e6,  2.4e5,  3.63,  "dwarf_temp",    "dwarf/stance",          units(6.2f, 36.3f),  80, 1},
+     1.08e6,  2.4e5,  3.63,  "dwarf_temp",    "dwarf/stance",          units(6.2f, 36.3f),  80, 1, 2},
     {{"暗黑骑士", "DARK KNIGHT", "暗黒騎士"},
      6.4e7,   1.1e7,  4.03,  "dark",          "dark/stance",           units(10.4f, 33.6f), 90, 1.05f},
     {{"龙骑士", "DRAGON KNIGHT", "竜騎士"},
      3.7e9,   5e8,    4.83,  "dragon_temp",   "dragon/stance",         units(14.5f, 33.8f), 100, 1.07f},
     {{"忍者", "NINJA", "忍者"},
-     7.2e10,  8.4e9,  6.43,  "ninja",         "ninja/stance",          units(2.5f, 37.8f),  70, 1.07f},
+     7.2e10,  8.4e9,  6.43,  "ninja",         "ninja/stance",          units(2.5f, 37.8f),  70, 1.07f, 3},
     {{"时魔道士", "TIME MAGE", "時魔道士"},
-     4.4e11,  4.6e10, 7.03,  "time_temp",     "time/stance",           units(2.2f, 34.2f),  110, 1.05f},
+     4.4e11,  4.6e10, 7.03,  "time_temp",     "time/stance",           units(2.2f, 34.2f),  110, 1.05f, 4},
     {{"妖精族的王", "FAIRY KING", "妖精族の王"},
-     1.08e14, 1.3e13, 5.93,  "yosei",         "yosei/stance",          units(3, 46),        160, 1},
+     1.08e14, 1.3e13, 5.93,  "yosei",         "yosei/stance",          units(3, 46),        160, 1, 4},
     {{"觉醒战士", "ULTIMATE KNIGHT", "覚醒戦士"},
-     4.8e16,  4.5e15, 7.43,  "kakusei",       "kakusei/stance",        units(11, 48),       140, 1.03f},
+     4.8e16,  4.5e15, 7.43,  "kakusei",       "kakusei/stance",        units(11, 48),       140, 1.03f, 5},
     {{"幻兽士", "SUMMONER", "幻獣士"},
      8e18,    1.5e18, 15.03, "summoner",      "summoner/stance",       units(1.2f, 50),     150, 1},
     {{"魔导科学家", "SORCERY SCIENTIST", "魔導科学者"},

@@ -1,6 +1,7 @@
 #include "Classes/common/NumberText.h"
 #include "Classes/game/GameScene.h"
 #include "Classes/game/battle/Dice.h"
+#include "Classes/game/battle/Rules.h"
 #include "Classes/game/battle/SharedEffects.h"
 
 namespace vortanel {
@@ -100,11 +101,11 @@ void GameScene::onShowDamage() {
     if (!isGateOpen())
         return;
     setAtkPos();
-    const bool critical = roll() % 100 < crtChancePercent + (isFever() ? 15 : 0);
+    const bool critical = isCritical(roll(), crtChancePercent, isFever());
     playSound(critical ? "se_braveCRT.mp3" : "se_brave.mp3");
     if (critical)
         showCritical();
-    const double damage = tapDamage * (critical ? static_cast<float>(1 + crtDmgPercent / 100) : 1);
+    const double damage = tapDamage * (critical ? criticalFactor(crtDmgPercent) : 1);
     const bool isSecondSwing =
         braveAtkPhase == AttackPhase::Idle || braveAtkPhase == AttackPhase::SecondSwing;
     showHit(damage, critical, isSecondSwing ? "blood02_pa.plist" : "blood01_pa.plist");

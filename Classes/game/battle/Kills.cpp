@@ -53,11 +53,9 @@ GoldSource GameScene::goldSource() const {
 }
 
 void GameScene::onCoinAppar() {
-    double amount = killGold(goldSource(), dropGoldPercent);
-    if (isFever()) {
-        amount *= 5;
+    const double amount = (isFever() ? feverKillGold : killGold)(goldSource(), dropGoldPercent);
+    if (isFever())
         onCoinAnime();
-    }
     earn(amount);
     onGoldSave();
     store().add(keys::totalGold, amount);

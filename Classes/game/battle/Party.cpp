@@ -1,4 +1,5 @@
 #include "Classes/game/EntryTables.h"
+#include "Classes/game/battle/Rules.h"
 
 namespace vortanel {
 namespace {
@@ -36,21 +37,20 @@ void GameScene::addFighters() {
         {act::moveBy(0.5f, units(0, -0.1f), ease::in(2)), act::moveBy(0.5f, units(0, 0.1f), ease::out(2))});
 }
 
-void GameScene::enlist(int member, float intervalFactor, int cloneOpacity) {
+void GameScene::enlist(int member, bool fever, int cloneOpacity) {
     partyPlayers[member]->setOpacity(255);
     partyPlayers[member]->setStep(1);
     if (member == Ninja)
         for (const auto& clone : ninjaClones)
             clone->setOpacity(cloneOpacity);
-    schedule(memberEntries[member].attack, static_cast<float>(intervalFactor * members[member].interval),
-             tag::attackOf(member));
+    schedule(memberEntries[member].attack, attackInterval(member, fever), tag::attackOf(member));
 }
 
 void GameScene::onPartyAtkStart() {
     swatShooting = false;
     for (int member = 0; member < std::ssize(members); ++member)
         if (store().get(keys::partyLevel[member]) != 0)
-            enlist(member, isFever() ? 0.65f : 1, 230);
+            enlist(member, isFever(), 230);
 }
 
 // Attacks already under way play on to their end.

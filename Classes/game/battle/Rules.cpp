@@ -1,5 +1,6 @@
 #include "Classes/game/battle/Rules.h"
 
+#include "Classes/game/Members.h"
 #include "Classes/game/Stages.h"
 
 #include <algorithm>
@@ -52,11 +53,32 @@ double feverTapGold(const GoldSource& source, double bonusPercent) {
     return std::max(paysByBand(source.stage) ? goldBase(source) / 2000 * (bonusPercent + 100) / 100 : 0, 1.0);
 }
 
+double feverKillGold(const GoldSource& source, double bonusPercent) {
+    return killGold(source, bonusPercent) * 5;
+}
+
 double offlineGold(const GoldSource& source, int seconds) {
     const double perKill = std::max(std::floor(goldBase(source) / 80), leastGold);
     const float hours = static_cast<float>(seconds) / 3600;
     return source.stage > lastStage ? perKill
                                     : std::max(perKill * bandOf(source.stage).killsAnHour * hours, leastGold);
+}
+
+bool isCritical(std::uint32_t roll, double chancePercent, bool fever) {
+    return roll % 100 < chancePercent + (fever ? 15 : 0);
+}
+
+float criticalFactor(double damagePercent) {
+    return static_cast<float>(1 + damagePercent / 100);
+}
+
+float attackInterval(int member, bool fever) {
+    const float factor = fever ? 0.65f : 1;
+    return static_cast<float>(factor * members[member].interval);
+}
+
+double damagePerHit(int member, double damage) {
+    return damage / members[member].hits;
 }
 
 int overallStage(int stage, int story) {

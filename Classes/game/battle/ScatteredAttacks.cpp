@@ -1,6 +1,7 @@
 #include "Classes/common/Effect.h"
 #include "Classes/game/GameScene.h"
 #include "Classes/game/battle/Dice.h"
+#include "Classes/game/battle/Rules.h"
 
 namespace vortanel {
 namespace {
@@ -77,7 +78,7 @@ void GameScene::onParty05AtkChoice() {
                {.at = impact, .z = target->z, .scale = 0.9f, .opacity = 0}, shownFor(0.85f, 0.1f));
     showParticles(*StageBg, "dwarf_pa.plist", impact, target->z);
     playSound("se_party05_2.mp3");
-    hit(*target, partyDamage[Dwarf] * 0.5);
+    hit(*target, damagePerHit(Dwarf, partyDamage[Dwarf]));
 }
 
 // The ninja vanishes, comes back as three, and vanishes again.
@@ -150,7 +151,7 @@ void GameScene::onParty08AtkChoice() {
     const Vec2 feet = target->slot ? units(0, -4) : Vec2{target->center.x, 0};
     showEffect(*target->node, {"ninja_effect07.png", 6, 1, 1.f / 15},
                {.at = feet, .z = 20, .scale = 0.9f, .opacity = 0, .anchor = anchor::bottom}, shownFor(0.38f));
-    hit(*target, partyDamage[Ninja] / 3);
+    hit(*target, damagePerHit(Ninja, partyDamage[Ninja]));
 }
 
 // The time mage calls down four bolts, each on a target chosen long before it lands.
@@ -176,7 +177,7 @@ void GameScene::onParty09_2posAtk() {
     after(0.85f, [this, slot = target->slot] {
         playSound("se_party05_2.mp3");
         if (isGateOpen())
-            hit(targetAt(slot), partyDamage[TimeMage] * 0.25);
+            hit(targetAt(slot), damagePerHit(TimeMage, partyDamage[TimeMage]));
     });
 }
 
@@ -225,7 +226,7 @@ void GameScene::onParty10Atk(float) {
 void GameScene::onParty10_2posAtk() {
     if (const auto target = randomTarget()) {
         std::tie(party10TargetX, party10TargetY, party10TargetZ) = target->record();
-        hit(*target, partyDamage[FairyKing] * 0.25);
+        hit(*target, damagePerHit(FairyKing, partyDamage[FairyKing]));
     }
 }
 
@@ -274,7 +275,7 @@ void GameScene::onParty11Atk(float) {
 void GameScene::onParty11_2posAtk() {
     if (const auto target = randomTarget()) {
         std::tie(party11TargetX, party11TargetY, party11TargetZ) = target->record();
-        hit(*target, partyDamage[UltimateKnight] / 5);
+        hit(*target, damagePerHit(UltimateKnight, partyDamage[UltimateKnight]));
     }
 }
 

@@ -52,7 +52,7 @@ void GameScene::buyPartyLevel(int member) {
 
 // Even in a fever, a newcomer starts at the plain pace.
 void GameScene::hire(int member) {
-    enlist(member, 1, 255);
+    enlist(member, false, 255);
     const Node& player = *partyPlayers[member];
     showParticles(*StageBg, "pa_lvUp.plist", player.position() + units(0, member == Warrior ? -5 : -2.5f),
                   player.z() + 1);

@@ -1,5 +1,6 @@
 #include "Classes/game/battle/Rules.h"
 
+#include "Classes/game/Members.h"
 #include "Classes/game/Stages.h"
 
 #include <gtest/gtest.h>
@@ -50,11 +51,58 @@ TEST(Rules, KillGold) {
     EXPECT_EQ(killGold({71, 2, 8000}, 0), 100);
 }
 
+TEST(Rules, AKillInAFeverPaysFiveFold) {
+    EXPECT_EQ(feverKillGold({2, 0, 1000}, 0), 60);
+    EXPECT_EQ(feverKillGold({2, 0, 32}, 0), 15) << "five times the least a kill pays";
+}
+
 TEST(Rules, FeverGoldKeepsItsFraction) {
     EXPECT_EQ(feverTapGold({50, 0, 2e6}, 0), 2e6 / 13 * 0.8 / 2000 * 100 / 100);
     EXPECT_EQ(feverTapGold({2, 0, 5000}, 100), 5);
     for (const int stage : {1, 71})
         EXPECT_EQ(feverTapGold({stage, 0, 1e9}, 0), 1);
+}
+
+TEST(Rules, ATapIsCriticalWhenItsRollIsUnderTheChanceAndAFeverAddsFifteen) {
+    const struct {
+        std::uint32_t roll;
+        double chancePercent;
+        bool fever, critical;
+    } taps[] = {{4, 5, false, true},  {5, 5, false, false},   {104, 5, false, true}, {19, 5, true, true},
+                {20, 5, true, false}, {99, 100, false, true}, {0, -15, true, false}, {14, 0, true, true},
+                {0, 0, false, false}, {7, 7.5, false, true}};
+    for (const auto& tap : taps)
+        EXPECT_EQ(isCritical(tap.roll, tap.chancePercent, tap.fever), tap.critical)
+            << tap.roll << " against " << tap.chancePercent << (tap.fever ? " in a fever" : "");
+}
+
+TEST(Rules, TheCriticalFactorIsInSinglePrecision) {
+    EXPECT_EQ(criticalFactor(600), 7);
+    EXPECT_EQ(criticalFactor(0), 1);
+    EXPECT_EQ(criticalFactor(610), 7.1f);
+    EXPECT_NE(double{criticalFactor(610)}, 7.1);
+}
+
+TEST(Rules, AFeverQuickensThePartyToAboutTwoThirdsOfItsPace) {
+    const struct {
+        Member member;
+        float seconds, inFever;
+    } paces[] = {{Warrior, 2.032f, 1.3208f}, {Summoner, 15.03f, 9.7695f}, {Swat, 0.2f, 0.13f}};
+    for (const auto& pace : paces) {
+        SCOPED_TRACE(pace.member);
+        EXPECT_EQ(attackInterval(pace.member, false), pace.seconds);
+        EXPECT_FLOAT_EQ(attackInterval(pace.member, true), pace.inFever);
+    }
+}
+
+TEST(Rules, MembersWhoStrikeAtRandomShareTheirDamageOverTheirBlows) {
+    const struct {
+        Member member;
+        double perHit;
+    } shares[] = {{Warrior, 60},  {Dwarf, 30},     {Ninja, 20},
+                  {TimeMage, 15}, {FairyKing, 15}, {UltimateKnight, 12}};
+    for (const auto& share : shares)
+        EXPECT_EQ(damagePerHit(share.member, 60), share.perHit) << members[share.member].name.en;
 }
 
 TEST(Rules, Titles) {
