@@ -20,25 +20,29 @@ TEST(Rules, HitPointsGrowByRepeatedSinglePrecisionSteps) {
 }
 
 TEST(Rules, EachBandHasItsToughnessAndPayFromItsFirstStageToItsLast) {
+    const auto toughness = [](int stage, int story) {
+        const double base = story == 2 ? 18000 * std::pow(double{1.15f}, (stage - 1) * 10)
+                                       : 180 * std::pow(double{1.07f}, (stage - 1) * 10);
+        return monsterHitPoints(stage, 1, story) / base;
+    };
+    // The gold of a kill of a monster of a billion hit points, worked out by hand.
     const struct {
         int first, last;
-        double toughness, inStoryC, pay;
-    } bands[] = {{2, 2, 1, 1, 1},        {3, 5, 1.1, 1.1, 1},   {6, 9, 1.25, 1.25, 1},
-                 {10, 13, 1.6, 1.6, 1},  {14, 18, 2.2, 2.2, 1}, {19, 23, 3.5, 3.5, 1},
-                 {24, 28, 5, 5, 1},      {29, 32, 7, 7, 1},     {33, 37, 9, 9, 0.9},
-                 {38, 38, 10, 10, 0.85}, {39, 54, 13, 11, 0.8}, {55, 69, 15.5, 14, 0.75},
-                 {70, 70, 22, 22, 0.65}, {71, 200, 1, 1, 1}};
+        double toughness, inStoryC, gold;
+    } bands[] = {{2, 2, 1, 1, 12'500'000},      {3, 5, 1.1, 1.1, 11'363'636},  {6, 9, 1.25, 1.25, 10'000'000},
+                 {10, 13, 1.6, 1.6, 7'812'500}, {14, 18, 2.2, 2.2, 5'681'818}, {19, 23, 3.5, 3.5, 3'571'428},
+                 {24, 28, 5, 5, 2'500'000},     {29, 32, 7, 7, 1'785'714},     {33, 37, 9, 9, 1'250'000},
+                 {38, 38, 10, 10, 1'062'500},   {39, 54, 13, 11, 769'230},     {55, 69, 15.5, 14, 604'838},
+                 {70, 70, 22, 22, 369'318},     {71, 200, 1, 1, 12'500'000}};
     for (const auto& band : bands)
-        for (const int stage : {band.first, band.last}) {
+        for (const int stage : {band.first, (band.first + band.last) / 2, band.last}) {
             SCOPED_TRACE(stage);
-            const int steps = (stage - 1) * 10;
-            EXPECT_NEAR(monsterHitPoints(stage, 1, 0) / (180 * std::pow(double{1.07f}, steps)),
-                        band.toughness, 1e-9);
-            EXPECT_NEAR(monsterHitPoints(stage, 1, 2) / (18000 * std::pow(double{1.15f}, steps)),
-                        band.inStoryC, 1e-9);
-            EXPECT_EQ(killGold({stage, 0, 1e9}, 0),
-                      std::floor(1e9 / band.toughness * band.pay / 80 * 100 / 100));
+            EXPECT_NEAR(toughness(stage, 0), band.toughness, 1e-9);
+            EXPECT_NEAR(toughness(stage, 2), band.inStoryC, 1e-9);
+            EXPECT_EQ(killGold({stage, 0, 1e9}, 0), band.gold);
         }
+    for (std::size_t band = 1; band < std::size(bands); ++band)
+        EXPECT_EQ(bands[band].first, bands[band - 1].last + 1) << "every stage from the second is in a band";
 }
 
 TEST(Rules, KillGold) {
