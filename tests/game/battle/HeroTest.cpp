@@ -28,27 +28,28 @@ TEST(Hero, AlternatesHisSwingsAndGoesHomeAfterTheLast) {
 }
 
 TEST(Hero, CriticalHitsComeByTheRollAndSlowOrShakeTheGame) {
+    // The chance alone decides, whatever the dice show; which rolls are critical is tested with the rules.
     const struct {
-        unsigned roll;
+        double chancePercent;
         bool fever;
         int flashSetting;
         double damage;
         bool slows;
-    } cases[] = {{4, false, 0, 70, true},
-                 {5, false, 0, 10, false},
-                 {104, false, 1, 70, false},
-                 {19, true, 0, 70, false},
-                 {20, true, 0, 10, false}};
+    } cases[] = {{100, false, 0, 70, true},
+                 {0, false, 0, 10, false},
+                 {100, false, 1, 70, false},
+                 {85, true, 0, 70, false},
+                 {-15, true, 0, 10, false}};
     for (const auto& hit : cases) {
-        SCOPED_TRACE(hit.roll);
+        SCOPED_TRACE(testing::Message() << hit.chancePercent << (hit.fever ? " in a fever" : ""));
         Fighting game;
         game.set(keys::criticalFlash, hit.flashSetting);
-        game.start();
+        GameScene& scene = game.start();
         if (hit.fever) {
             game.startFever();
             game.wait(2);
         }
-        game.queueRolls({0, 0, 0, 0, hit.roll}); // The dust and the slash are placed first.
+        scene.crtChancePercent = hit.chancePercent;
         game.strike(10);
         EXPECT_EQ(game.lostBy(0), hit.damage);
         EXPECT_TRUE(game.find(hit.damage == 70 ? "70" : "10"));
