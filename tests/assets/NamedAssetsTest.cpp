@@ -84,7 +84,7 @@ TEST_F(NamedAssets, EveryPictureParticleFileAndFontLoadsAndDecodes) {
 // The sound tests decode every file that was built.
 TEST_F(NamedAssets, EverySoundIsBuilt) {
     for (const auto& name : literalsLike(R"(\w+\.(mp3|wav))"))
-        engine::files().find("sounds/" + name);
+        EXPECT_TRUE(engine::files().find("sounds/" + name)) << name;
 }
 
 TEST_F(NamedAssets, EveryAnimationIsInASetWhoseSheetsDecode) {
