@@ -7,7 +7,7 @@ namespace {
 constexpr float closedRise = -0.403f, openRise = 0.175f, boostRise = 0.5f, reopenedBoostRise = 0.38f;
 
 Vec2 restOf(const Node& menuBack, float rise) {
-    return {menuBack.width() / 2, menuBack.height() * rise};
+    return {menuBack.width() / 2, menuBackY(rise, menuBack.height(), director().winSize().height)};
 }
 
 int indexOf(GameScene::SceneState tab) {
@@ -15,6 +15,15 @@ int indexOf(GameScene::SceneState tab) {
 }
 
 } // namespace
+
+// A lower screen takes what it lacks off the boost tab's lift, down to the other tabs' lift, so that the
+// balances keep the place below the screen's top that they have on a full screen: under the top bar and clear
+// of the offline gold.
+float menuBackY(float rise, float backHeight, float screenHeight) {
+    const float shortfall = designSize.height - screenHeight;
+    const float highest = std::max(openRise * backHeight, boostRise * backHeight - shortfall);
+    return std::min(rise * backHeight, highest);
+}
 
 void GameScene::onHeroOpen() {
     reloadEconomy();

@@ -49,5 +49,54 @@ TEST(Tabs, AFlurryOfTapsLeavesTheClosedMenuAsItWas) {
     EXPECT_EQ(layout(), closed);
 }
 
+TEST(Tabs, ALowScreenTakesWhatItLacksOffTheBoostTabsLift) {
+    const std::tuple<float, float, float, float> screens[] = {
+        // height, boost tab, boost tab on reopening, any other tab
+        {800, 175, 175, 175},
+        {853, 217, 217, 175},
+        {960, 324, 324, 175},
+        {1136, 500, 380, 175}};
+    for (const auto& [height, boost, reopened, other] : screens) {
+        EXPECT_FLOAT_EQ(menuBackY(0.5f, 1000, height), boost) << height;
+        EXPECT_FLOAT_EQ(menuBackY(0.38f, 1000, height), reopened) << height;
+        EXPECT_FLOAT_EQ(menuBackY(0.175f, 1000, height), other) << height;
+        EXPECT_FLOAT_EQ(menuBackY(-0.403f, 1000, height), -403) << height;
+    }
+}
+
+TEST(Tabs, OnEveryScreenTheBalancesStayInSightAndTheMenuButtonWithinReach) {
+    for (const int height : {800, 853, 960, 1136}) {
+        Browsing game({.height = height});
+        game.set(keys::chargedCoinWaiting, 600); // Its button stands near the top, as long as it waits.
+        GameScene& scene = game.start();
+        const float topBar = static_cast<float>(height) - engine::pictureSize("cm_infoBack.png").height;
+        const auto inSight = [&](Vec2 center, Size size) {
+            return center.y - size.height / 2 >= 0 && center.y + size.height / 2 <= topBar;
+        };
+        const auto check = [&](const std::string& where) {
+            SCOPED_TRACE(fmt::format("{} at {}", where, height));
+            for (const char* picture : {"cm_menuBtn.png", "cm_settingBtn.png", "cm_coinBase.png"}) {
+                const auto found = game.find(picture);
+                ASSERT_TRUE(found) << picture;
+                EXPECT_TRUE(inSight(found->center, found->size)) << picture;
+            }
+            for (const auto& label : {scene.goldLabel, scene.diaLabel, scene.orbLabel})
+                EXPECT_TRUE(inSight(game.centerOf(*label), label->size()));
+            // The panel clips what it holds, the gacha machine among it.
+            EXPECT_LE(game.centerOf(*scene.boostLayer).y + scene.boostLayer->height() / 2, topBar);
+
+            game.tap(game.find("cm_menuBtn.png")->center);
+            EXPECT_EQ(scene.MEState, GameScene::MenuState::Closed);
+            EXPECT_FALSE(scene.chargedCoinBtn->isRemoved());
+        };
+        for (const Tab tab : {Tab::Hero, Tab::Party, Tab::Shop, Tab::Boost}) {
+            game.openTab(tab);
+            check(fmt::format("tab {}", static_cast<int>(tab)));
+        }
+        game.choose("cm_menuBtn.png");
+        check("reopened on the boost tab");
+    }
+}
+
 } // namespace
 } // namespace vortanel
