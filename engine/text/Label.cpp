@@ -50,6 +50,13 @@ Size Label::size() const {
     return {std::min(natural.width, widest_.value_or(natural.width)), natural.height};
 }
 
+std::vector<std::string> Label::lines() const {
+    std::vector<std::string> texts;
+    for (const auto [begin, end] : layout().lines)
+        texts.push_back(encodeUtf8(std::u32string_view(letters_).substr(begin, end - begin)));
+    return texts;
+}
+
 void Label::setLetterOpacity(std::size_t letter, int opacity) {
     letterOpacities_.resize(letters_.size());
     letterOpacities_.at(letter) = opacity;

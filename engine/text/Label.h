@@ -32,7 +32,9 @@ public:
     /// Squeezes this text and any later one sideways, where that is needed to keep within `width`.
     void fitWithin(float width) { widest_ = width; }
     Size size() const override;
-    int lineCount() const { return layout().lines; }
+    int lineCount() const { return static_cast<int>(layout().lines.size()); }
+    /// The text of each line as it is laid out, without its line feed.
+    std::vector<std::string> lines() const;
 
     std::size_t letterCount() const { return letters_.size(); }
     /// False for blanks and line breaks.

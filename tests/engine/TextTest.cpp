@@ -1,6 +1,8 @@
 #include "engine/text/Label.h"
 #include "tests/engine/EngineTest.h"
 
+#include <span>
+
 namespace engine {
 namespace {
 
@@ -14,36 +16,63 @@ struct SquareFont : Font {
 
 const SquareFont squareFont;
 
-TEST(TextLayout, EachLanguageWrapsByItsOwnRules) {
-    using enum Language;
-    // A bar stands wherever a line must end, other than at a line feed.
-    const std::tuple<Language, float, std::u32string> cases[] = {
-        {English, 9, U"Kill the |zombies, |hero!"},
-        {English, 4, U"Kill   |them"},
-        {English, 7, U"a half-|dead |one"},
-        {English, 4, U"a |Graa|aagh"},
-        {English, 0, U"Never wrapped\n\nbut at line feeds"},
-        {Chinese, 4, U"勇士打败|了魔王"},
-        {Chinese, 4, U"你好勇|士。再见"},
-        {Chinese, 4, U"总统说|“你好”"},
-        {Japanese, 4, U"これは|「剣」だ"},
-        {Japanese, 4, U"ゾンビ|だった"},
-        {Japanese, 4, U"冥王の|ハーデス"},
-        {Japanese, 5, U"勇者は|LEVEL|が高い"}};
+/// The text as `width` wraps it, with a bar wherever a line ends other than at a line feed.
+std::u32string wrapped(const std::u32string& text, float width) {
+    const TextLayout layout(text, {&squareFont, 1, 1, Align::Left, {width, 0}});
+    std::u32string barred;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i > 0 && layout.pens[i].y != layout.pens[i - 1].y && text[i - 1] != '\n')
+            barred += U'|';
+        barred += text[i];
+    }
+    EXPECT_EQ(layout.size.height, 1 + std::ranges::count(barred, U'|') + std::ranges::count(text, U'\n'));
+    return barred;
+}
+
+using Wrap = std::tuple<Language, float, std::u32string>;
+
+void expectWraps(std::span<const Wrap> cases) {
     for (const auto& [tongue, width, expected] : cases) {
         const Runtime runtime({.language = tongue});
-        std::u32string text = expected, wrapped;
+        std::u32string text = expected;
         std::erase(text, U'|');
-        const TextLayout layout(text, {&squareFont, 1, 1, Align::Left, {width, 0}});
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            if (i > 0 && layout.pens[i].y != layout.pens[i - 1].y && text[i - 1] != '\n')
-                wrapped += U'|';
-            wrapped += text[i];
-        }
-        EXPECT_EQ(wrapped, expected);
-        EXPECT_EQ(layout.size.height,
-                  1 + std::ranges::count(expected, U'|') + std::ranges::count(text, U'\n'));
+        EXPECT_EQ(wrapped(text, width), expected);
     }
+}
+
+TEST(TextLayout, EachLanguageWrapsByItsOwnRules) {
+    using enum Language;
+    expectWraps(std::initializer_list<Wrap>{{English, 9, U"Kill the |zombies, |hero!"},
+                                            {English, 4, U"Kill   |them"},
+                                            {English, 7, U"a half-|dead |one"},
+                                            {English, 4, U"a |Graa|aagh"},
+                                            {English, 0, U"Never wrapped\n\nbut at line feeds"},
+                                            {Chinese, 4, U"勇士打败|了魔王"},
+                                            {Chinese, 4, U"你好勇|士。再见"},
+                                            {Chinese, 4, U"总统说|“你好”"},
+                                            {Japanese, 4, U"これは|「剣」だ"},
+                                            {Japanese, 4, U"ゾンビ|だった"},
+                                            {Japanese, 4, U"冥王の|ハーデス"},
+                                            {Japanese, 5, U"勇者は|LEVEL|が高い"}});
+}
+
+TEST(TextLayout, AWrappedParagraphEndsOnTwoLettersWhereABreakFurtherBackFits) {
+    using enum Language;
+    expectWraps(std::initializer_list<Wrap>{
+        {Chinese, 8, U"总统阁下万福|金安。"},
+        {Chinese, 8, U"魔爪恐将伸向|海外……"},
+        {Japanese, 5, U"減らし|ます。"},
+        {Japanese, 4, U"じい|ちゃん"},
+        // The line above would be left alone in turn, so it takes a letter from the one above it.
+        {Chinese, 4, U"勇士打|败了|魔王！！"},
+        // Nothing else fits the width, or keeps the line above company.
+        {Chinese, 3, U"你好勇|士！！"},
+        {Chinese, 2, U"你好|吗"},
+        // A line feed is the writer's own break.
+        {Chinese, 4, U"安\n勇士打|败了"},
+        {Chinese, 4, U"勇士打|败了\n安"}});
+    EXPECT_TRUE(isLoneLetter(U"い！」"));
+    EXPECT_FALSE(isLoneLetter(U"ab"));
 }
 
 TEST(TextLayout, LinesAreAlignedWithoutTheirLastBlanksAndHangFromTheTop) {

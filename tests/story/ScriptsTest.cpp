@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 namespace vortanel {
 namespace {
 
@@ -50,6 +52,22 @@ void expectLineWellShown(Reader& reader, const StoryStep& step) {
     }
 }
 
+/// No paragraph that a chat bubble, a balloon or any other text wraps ends on a letter alone.
+void expectNoLoneLastLetters(Reader& reader) {
+    for (const NodeInfo& node : reader.nodes()) {
+        auto line = node.lines.begin();
+        for (const auto paragraph : std::views::split(node.name, '\n')) {
+            std::string laidOut;
+            const auto first = line;
+            while (line != node.lines.end() && laidOut.size() < paragraph.size())
+                laidOut += *line++;
+            if (line - first > 1) {
+                EXPECT_FALSE(engine::isLoneLetter(engine::decodeUtf8(line[-1]))) << node.name;
+            }
+        }
+    }
+}
+
 class Scripts : public testing::TestWithParam<std::tuple<int, Language>> {};
 
 TEST_P(Scripts, PlayByTapsFromTheFirstStepToTheMainScene) {
@@ -63,6 +81,7 @@ TEST_P(Scripts, PlayByTapsFromTheFirstStepToTheMainScene) {
         for (const StoryStep& step : steps) {
             SCOPED_TRACE(step.id);
             reader.readTo(step.id);
+            expectNoLoneLastLetters(reader);
             if (step.kind == StoryStepKind::LimeLast)
                 expectLastMessageReadable(reader, script);
             if (step.speaker)

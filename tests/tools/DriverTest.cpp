@@ -1,4 +1,6 @@
+#include "Classes/app/Fonts.h"
 #include "engine/render/Image.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "tests/support/FileText.h"
 #include "tests/support/Process.h"
@@ -73,8 +75,13 @@ TEST(Driver, ListsNodesInDrawOrderWhereTheyAreOnTheScreen) {
     button->add(engine::Sprite::create("splash.png"), {0, 0}, -1);
     int taps = 0;
     button->setTapHandler([&] { ++taps; });
+    scene->add(engine::Label::create("Kill the\nzombies, hero", {fonts::regular, 20}), {320, 100})
+        ->setDimensions({100, 0});
 
-    EXPECT_EQ(json::parse(answerCommand(game, "nodes"))["nodes"], R"([
+    auto listed = json::parse(answerCommand(game, "nodes"))["nodes"];
+    EXPECT_EQ(listed.back()["lines"], R"(["Kill the", "zombies, ", "hero"])"_json);
+    listed.erase(listed.size() - 1);
+    EXPECT_EQ(listed, R"([
         {"picture": "splash.png", "x": -60, "y": -84, "w": 320, "h": 568, "opacity": 255, "touchable": false},
         {"picture": "cm_tapShield.png", "x": 100, "y": 200, "w": 320, "h": 568, "opacity": 0, "touchable": true}])"_json);
     for (const char* line : {"tap 100 200", "down 100 200", "move 600 200", "up 600 200"})

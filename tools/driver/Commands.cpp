@@ -119,14 +119,17 @@ void nodes(Runner& game, Words& words, Json& answer) {
     answer["scene"] = game.sceneName();
     answer["timeScale"] = std::round(engine::director().timeScale() * 1e6) / 1e6;
     Json& list = answer["nodes"] = Json::array();
-    for (const NodeInfo& node : game.nodes())
-        list.push_back({{kindNames.at(static_cast<std::size_t>(node.kind)), node.name},
-                        {"x", node.center.x},
-                        {"y", node.center.y},
-                        {"w", node.size.width},
-                        {"h", node.size.height},
-                        {"opacity", node.opacity},
-                        {"touchable", node.touchable}});
+    for (const NodeInfo& node : game.nodes()) {
+        Json& entry = list.emplace_back(Json{{kindNames.at(static_cast<std::size_t>(node.kind)), node.name},
+                                             {"x", node.center.x},
+                                             {"y", node.center.y},
+                                             {"w", node.size.width},
+                                             {"h", node.size.height},
+                                             {"opacity", node.opacity},
+                                             {"touchable", node.touchable}});
+        if (node.kind == NodeInfo::Kind::Text)
+            entry["lines"] = node.lines;
+    }
 }
 
 void events(Runner& game, Words& words, Json& answer) {

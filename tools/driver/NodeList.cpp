@@ -12,15 +12,15 @@ namespace {
 using namespace engine;
 
 void describe(Node& node, const Transform& toScreen, bool visible, std::vector<NodeInfo>& list) {
-    const auto add = [&](NodeInfo::Kind kind, std::string_view name) {
+    const auto add = [&](NodeInfo::Kind kind, std::string_view name, std::vector<std::string> lines = {}) {
         list.push_back({kind, std::string(name), toScreen(node.size().center()),
                         toScreen.bounds(Rect::of(node.size())).size(), visible ? node.opacity() : 0,
-                        visible && dynamic_cast<Control*>(&node), node.shared_from_this()});
+                        visible && dynamic_cast<Control*>(&node), node.shared_from_this(), std::move(lines)});
     };
     if (const auto* sprite = dynamic_cast<Sprite*>(&node))
         add(NodeInfo::Kind::Picture, sprite->picture().name());
     else if (const auto* label = dynamic_cast<Label*>(&node))
-        add(NodeInfo::Kind::Text, label->text());
+        add(NodeInfo::Kind::Text, label->text(), label->lines());
     else if (const auto* player = dynamic_cast<AnimationPlayer*>(&node))
         add(NodeInfo::Kind::Animation, player->animation());
 }

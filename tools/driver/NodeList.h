@@ -21,6 +21,8 @@ struct NodeInfo {
     /// Whether it is a control; something else may still lie over it.
     bool touchable;
     engine::Ref<engine::Node> node;
+    /// A text's lines as they are laid out; empty for the others.
+    std::vector<std::string> lines;
 };
 
 /// Every such node of a tree, on the screen or not, in draw order.
