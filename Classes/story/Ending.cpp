@@ -1,7 +1,8 @@
 #include "Classes/app/Fonts.h"
 #include "Classes/app/Keys.h"
 #include "Classes/common/Effect.h"
-#include "Classes/common/Prestige.h"
+#include "Classes/common/NumberText.h"
+#include "Classes/common/PrestigeWindow.h"
 #include "Classes/common/Share.h"
 #include "Classes/story/EpisodeScene.h"
 
@@ -90,6 +91,12 @@ void EpisodeScene::onValueShort() {
     shortenInPlace(shortValue, shortValueText);
 }
 
+std::string EpisodeScene::shortText(double value) {
+    shortValue = value;
+    onValueShort();
+    return shortValueText;
+}
+
 void EpisodeScene::onAlertRestart() {
     playSound("se_notification.mp3");
     const PrestigeReward reward{store().get(keys::getPrestigeLevelDia),
@@ -103,11 +110,7 @@ void EpisodeScene::onAlertRestart() {
               window->centered(frame.height() - 4 * u));
     describePrestige(*window,
                      Localize::localize("◇◇◇ 轮回奖金 ◇◇◇", "◇◇◇ Prestiga Bonus ◇◇◇", "◇◇◇ 転生ボーナス ◇◇◇"),
-                     reward, 170, [this](double value) {
-                         shortValue = value;
-                         onValueShort();
-                         return shortValueText;
-                     });
+                     reward, 170, [this](double value) { return shortText(value); });
 
     window->addButton(buttons::no, window->centered(3 * u, -110), sounds::cancel);
     window->addButton(buttons::ok, window->centered(3 * u, 110), sounds::confirm, [this, reward] {

@@ -72,6 +72,8 @@ public:
     void onValueShort();
     double shortValue = 0;
     std::string shortValueText;
+    /// The same through `onValueShort`, for a caller that wants the text back.
+    std::string shortText(double value);
 
     const float winWidth = width(), winHeight = height();
     int episodeNo = 0, storyNo = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/common/Prestige.h"
+#include "Classes/common/PrestigeReward.h"
 
 #include <span>
 

@@ -1,4 +1,5 @@
 #include "Classes/common/Effect.h"
+#include "Classes/common/PrestigeWindow.h"
 #include "Classes/game/GameScene.h"
 #include "Classes/game/economy/Formulas.h"
 
@@ -108,7 +109,7 @@ void GameScene::onPrestageAlert() {
     ModalWindow& window = *alertLayer;
     describePrestige(window,
                      Localize::localize("◇◇◇ 转生奖金 ◇◇◇", "◇◇◇ Prestige Bonus ◇◇◇", "◇◇◇ 転生ボーナス ◇◇◇"),
-                     pendingPrestige(), 200);
+                     pendingPrestige(), 200, [this](double value) { return shortText(value); });
     window.addButton(buttons::no, window.centered(3 * u, -110), sounds::cancel,
                      call(&GameScene::onPrestageNoPressed));
     window.addButton(buttons::yes, window.centered(3 * u, 110), sounds::confirm,

@@ -1,12 +1,9 @@
-#include "Classes/common/Prestige.h"
+#include "Classes/common/PrestigeWindow.h"
 
 #include "Classes/app/Fonts.h"
-#include "Classes/app/Keys.h"
 #include "Classes/app/Localize.h"
 #include "Classes/common/Layout.h"
 #include "Classes/common/ModalWindow.h"
-
-#include <span>
 
 namespace vortanel {
 
@@ -35,23 +32,6 @@ void describePrestige(ModalWindow& window, std::string_view heading, const Prest
         frame.add(Label::create(loss, {fonts::path(), 0.8f * u, engine::black}), window.centered(9.4f * u));
     note->setDimensions({18 * u, 4 * u});
     note->setOpacity(noteOpacity);
-}
-
-void savePrestige(const PrestigeReward& reward, int story) {
-    for (const auto& key : {keys::dia, keys::totalDia}) {
-        store().add(key, reward.levelDia);
-        store().add(key, reward.partyDia);
-    }
-    store().add(keys::orb, reward.orb);
-    store().add(keys::totalOrb, reward.orb);
-    store().add(keys::prestageTimes, 1);
-
-    store().set(keys::story, story);
-    for (const auto& key : {keys::stage, keys::stageMonster, keys::level})
-        store().set(key, 1);
-    for (const auto& key : std::span(keys::partyLevel).first<14>())
-        store().set(key, 0);
-    store().set(keys::goldStr, "0");
 }
 
 } // namespace vortanel
