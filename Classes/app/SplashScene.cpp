@@ -1,8 +1,7 @@
 #include "Classes/app/SplashScene.h"
 
 #include "Classes/app/Keys.h"
-#include "Classes/game/GameScene.h"
-#include "Classes/story/EpisodeScene.h"
+#include "Classes/app/Scenes.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -28,9 +27,9 @@ void SplashScene::onKeyReleased(engine::KeyCode key) {
 void SplashScene::onSplashFinished() {
     const engine::Store& store = engine::store();
     if (store.get(keys::firstBoot) == 0 || store.get(keys::episodePlay) == 1)
-        engine::director().replaceScene(EpisodeScene::createScene);
+        engine::director().replaceScene(scenes::episode);
     else
-        engine::director().replaceScene(GameScene::createScene);
+        engine::director().replaceScene(scenes::game);
 }
 
 } // namespace vortanel

@@ -1,6 +1,7 @@
 #include "Classes/game/GameScene.h"
 
 #include "Classes/app/BuildSettings.h"
+#include "Classes/app/Scenes.h"
 #include "Classes/common/Effect.h"
 #include "Classes/common/Iris.h"
 #include "Classes/common/NumberText.h"
@@ -31,6 +32,10 @@ Ref<GameScene> GameScene::create() {
 
 Ref<engine::Scene> GameScene::createScene() {
     return engine::Scene::create(create());
+}
+
+Ref<engine::Scene> scenes::game() {
+    return GameScene::createScene();
 }
 
 void GameScene::init() {

@@ -1,11 +1,11 @@
 #include "Classes/story/EpisodeScene.h"
 
 #include "Classes/app/Keys.h"
+#include "Classes/app/Scenes.h"
 #include "Classes/common/Effect.h"
 #include "Classes/common/Iris.h"
 #include "Classes/common/Scenery.h"
 #include "Classes/common/Volume.h"
-#include "Classes/game/GameScene.h"
 #include "engine/core/Assets.h"
 
 namespace vortanel {
@@ -35,6 +35,10 @@ Ref<EpisodeScene> EpisodeScene::create() {
     auto scene = std::make_shared<EpisodeScene>();
     scene->init();
     return scene;
+}
+
+Ref<engine::Scene> scenes::episode() {
+    return EpisodeScene::createScene();
 }
 
 void EpisodeScene::init() {
@@ -109,7 +113,7 @@ void EpisodeScene::onGameView() {
             removeChildren();
             monsLayer = {};
             stageBg = nullptr;
-            director().replaceScene(GameScene::createScene);
+            director().replaceScene(scenes::game);
         });
 }
 
@@ -118,7 +122,7 @@ void EpisodeScene::onEventSkip() {
     store().set(keys::episodeNo, 100);
     showPicture(*this, "cm_black.png", {.at = designSize.center(), .opacity = 0}, {act::fadeTo(4, 255)});
     add(Menu::create("tapShield.png"), designSize.center(), shieldZ);
-    after(5, [] { director().replaceScene(GameScene::createScene, 1); });
+    after(5, [] { director().replaceScene(scenes::game, 1); });
 }
 
 } // namespace vortanel

@@ -1,6 +1,6 @@
+#include "Classes/app/Scenes.h"
 #include "Classes/common/Iris.h"
 #include "Classes/game/GameScene.h"
-#include "Classes/story/EpisodeScene.h"
 
 namespace vortanel {
 
@@ -31,7 +31,7 @@ void GameScene::onIrisClosed() {
 // Removing the layer empties it and ends everything that it had armed.
 void GameScene::onStorySceneSwitch() {
     remove();
-    director().replaceScene(EpisodeScene::createScene);
+    director().replaceScene(scenes::episode);
 }
 
 } // namespace vortanel
