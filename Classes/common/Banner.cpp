@@ -1,6 +1,7 @@
 #include "Classes/common/Banner.h"
 
 #include "Classes/app/Fonts.h"
+#include "Classes/common/Layers.h"
 #include "Classes/common/Layout.h"
 
 namespace vortanel {
@@ -12,7 +13,7 @@ constexpr Vec2 middle{designSize.width / 2, designSize.height * 2 / 3};
 /// are its heights above the band's middle, in layout units.
 void slideAcross(Node& stage, const Ref<Label>& line, float heading, float entryRise, float rise,
                  float exitRise) {
-    stage.add(line, middle + units(-32 * heading, entryRise), 99999)
+    stage.add(line, middle + units(-32 * heading, entryRise), layer::banner)
         ->run({act::moveTo(0.2f, middle + units(0, rise), ease::out(5)),
                act::moveTo(2.5f, middle + units(0.25f * heading, rise)),
                act::moveTo(0.2f, middle + units(32 * heading, exitRise)), act::removeSelf()});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/common/Engine.h"
+#include "Classes/common/Layers.h"
 
 namespace vortanel {
 
@@ -10,7 +11,7 @@ struct Banner {
     float subtitleScale = 0.5f;
     /// How far above the band's middle the title leaves, in layout units.
     float titleExitRise = 1.2f;
-    int bandZ = 99999;
+    int bandZ = layer::banner;
 };
 
 void showBanner(Node& stage, const Banner& banner);

@@ -1,5 +1,6 @@
 #include "Classes/common/Iris.h"
 
+#include "Classes/common/Layers.h"
 #include "engine/scene/ClippingNode.h"
 
 namespace vortanel {
@@ -44,7 +45,7 @@ void closeIris(Node& scene, int z) {
 }
 
 void addBlackCover(Node& scene) {
-    scene.add(createBlack(), {}, 9999999);
+    scene.add(createBlack(), {}, layer::blackCover);
 }
 
 } // namespace vortanel

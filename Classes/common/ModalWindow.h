@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/common/Engine.h"
+#include "Classes/common/Layers.h"
 
 namespace vortanel {
 
@@ -25,11 +26,9 @@ inline constexpr std::string_view confirm = "se_kettei.mp3", cancel = "se_cansel
 /// of the screen. It keeps real time, so it opens and closes even while the game is stopped.
 class ModalWindow : public Layer {
 public:
-    static constexpr int messageZ = 999999, popupZ = 9999;
-
     struct Look {
         std::string_view picture;
-        int z = messageZ;
+        int z = layer::window;
         int dimOpacity = 200;
         /// How long the picture takes to grow to its size; with 0 it is there at once.
         float popSeconds = 0.2f;

@@ -4,6 +4,7 @@
 #include "Classes/app/Scenes.h"
 #include "Classes/common/Effect.h"
 #include "Classes/common/Iris.h"
+#include "Classes/common/Layers.h"
 #include "Classes/common/NumberText.h"
 #include "Classes/common/Volume.h"
 #include "Classes/game/Preload.h"
@@ -39,7 +40,7 @@ Ref<engine::Scene> scenes::game() {
 }
 
 void GameScene::init() {
-    openIris(*this, 999999999);
+    openIris(*this, layer::openingIris);
     if (store().get(keys::firstBoot) == 0) {
         store().set(keys::firstBoot, 1);
         after(1.5f, call(&GameScene::onFirstBootTutorial));
@@ -55,7 +56,7 @@ void GameScene::init() {
     bgmVolume = audio().musicVolume();
     audio().playMusic(bandOf(stage).music);
 
-    add(screenTapShield, screenTapShield->position(), 99999);
+    add(screenTapShield, screenTapShield->position(), layer::tapShield);
     addTopBar();
     addStage();
     addTabBar();
@@ -75,7 +76,7 @@ void GameScene::init() {
     onMonsterSet();
     addBossTimer();
     dressStage(stage, wave);
-    add(createScreenTexture(), size().center(), 999999);
+    add(createScreenTexture(), size().center(), layer::grain);
 
     onGoldSave();
     reloadEconomy();

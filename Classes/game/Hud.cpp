@@ -1,3 +1,4 @@
+#include "Classes/common/Layers.h"
 #include "Classes/game/GameScene.h"
 #include "Classes/game/Stages.h"
 
@@ -82,7 +83,7 @@ void GameScene::addMenuBack() {
     orbLabel = addBalance(23.8f);
 
     const auto addTool = [&](const Ref<Menu>& tool, float fromRight) {
-        menuBack->add(tool, {winWidth - tool->width() / 2 - fromRight * u, 0.933f * top}, 9999);
+        menuBack->add(tool, {winWidth - tool->width() / 2 - fromRight * u, 0.933f * top}, layer::menuTools);
     };
     if (winHeight > shortScreenHeight)
         addTool(Menu::create("cm_cameraBtn.png", call(&GameScene::onCameraBtnPressed)), 3.6f);
@@ -91,7 +92,7 @@ void GameScene::addMenuBack() {
 
     menuBack
         ->add(Menu::create("cm_tapShield.png", call(&GameScene::onStageTapAboveMenu)),
-              {winWidth / 2, 1533.6f}, 999)
+              {winWidth / 2, 1533.6f}, layer::menuField)
         ->setOpacity(100);
 }
 

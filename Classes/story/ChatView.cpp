@@ -1,6 +1,7 @@
 #include "Classes/app/Fonts.h"
 #include "Classes/app/Keys.h"
 #include "Classes/common/Effect.h"
+#include "Classes/common/Layers.h"
 #include "Classes/common/Share.h"
 #include "Classes/story/EpisodeScene.h"
 
@@ -18,7 +19,7 @@ void EpisodeScene::onLimeView() {
     limeLayer = add(ColorLayer::create(wallpaper, size()), {0, -winHeight}, 100);
     limeLayer->run({act::moveTo(0.6f, {}, ease::expoOut())});
     const auto grain = createScreenTexture();
-    limeLayer->add(grain, {winWidth / 2, winHeight - grain->height() / 2}, 99999999);
+    limeLayer->add(grain, {winWidth / 2, winHeight - grain->height() / 2}, layer::chatGrain);
     limeLayer->add(createTapShield()); // Behind the list, so that all of the list can be dragged.
 
     addChatHeader();

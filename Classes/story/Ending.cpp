@@ -1,6 +1,7 @@
 #include "Classes/app/Fonts.h"
 #include "Classes/app/Keys.h"
 #include "Classes/common/Effect.h"
+#include "Classes/common/Layers.h"
 #include "Classes/common/NumberText.h"
 #include "Classes/common/PrestigeWindow.h"
 #include "Classes/common/Share.h"
@@ -15,7 +16,7 @@ constexpr float buttonsDelay = 6.5f;
 
 /// Adds a piece of the end card, `offset` layout units from the card's middle, and fades it in after `delay`.
 void addToCard(Node& scene, const Ref<Node>& piece, Vec2 offset, float delay, int opacity = 255) {
-    scene.add(piece, scene.size().center() + units(offset.x, offset.y + 3), 999999);
+    scene.add(piece, scene.size().center() + units(offset.x, offset.y + 3), layer::endCard);
     piece->setOpacity(0);
     piece->run({act::wait(delay), act::fadeTo(2, opacity)});
 }
@@ -30,7 +31,8 @@ Ref<Label> createCardText(std::string_view text, float size, float lineHeight = 
 
 void EpisodeScene::startEnding() {
     // Route A's shield lies level with the ending's layer; the others' above it.
-    endTapShieldBtn = add(Button::create("cm_tapShield.png"), center(), storyNo == StoryA ? 999 : 9999);
+    endTapShieldBtn = add(Button::create("cm_tapShield.png"), center(),
+                          storyNo == StoryA ? layer::ending : layer::endShield);
     endTapShieldBtn->setTouchHandler([this](TouchPhase phase) { onEndingTouch(phase); });
     showPicture(*endLayer, "cm_black.png", {.at = center(), .scale = 2, .opacity = 0}, {act::fadeTo(4, 153)});
     timeline().at(3.8f, [this] { onCreditRoll(); }).at(28, [this] { onEndCard(); });

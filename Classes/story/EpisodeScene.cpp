@@ -4,14 +4,13 @@
 #include "Classes/app/Scenes.h"
 #include "Classes/common/Effect.h"
 #include "Classes/common/Iris.h"
+#include "Classes/common/Layers.h"
 #include "Classes/common/Scenery.h"
 #include "Classes/common/Volume.h"
 #include "engine/core/Assets.h"
 
 namespace vortanel {
 namespace {
-
-constexpr int shieldZ = 99999;
 
 void preloadAssets() {
     for (const char* picture : {"brave_effect01.png", "brave_crt_effect.png", "effect_circle.png",
@@ -54,13 +53,13 @@ void EpisodeScene::init() {
     if (script_ && !script_->music.empty())
         audio().playMusic(script_->music);
 
-    tapShieldMenu = add(createTapShield(), parked(), shieldZ);
+    tapShieldMenu = add(createTapShield(), parked(), layer::tapShield);
     stageBg = add(Scenery::create(), {}, 1);
     stageBg->setPosition(stageRest());
     blackCoverImg = showPicture(*this, "cm_black.png", {.at = center(), .z = 2, .scale = 1.5f});
     addCrowd(script_ ? script_->crowd : finalCrowd);
     const auto grain = createScreenTexture();
-    stageBg->add(grain, {stageBg->width() / 2, stageBg->height() - grain->height() / 2}, 999999);
+    stageBg->add(grain, {stageBg->width() / 2, stageBg->height() - grain->height() / 2}, layer::grain);
 
     after(2, [this] { onEpisodeStart(); });
 }
@@ -99,8 +98,8 @@ void EpisodeScene::onGameView() {
         return;
     store().set(keys::episodePlay, 0);
     onBgmFadeout();
-    add(createTapShield(), center(), shieldZ);
-    closeIris(*this, 999999);
+    add(createTapShield(), center(), layer::tapShield);
+    closeIris(*this, layer::storyIris);
     timeline()
         .at(irisClosingSeconds,
             [this] {
@@ -121,7 +120,7 @@ void EpisodeScene::onEventSkip() {
     playSound(sounds::cancel);
     store().set(keys::episodeNo, 100);
     showPicture(*this, "cm_black.png", {.at = designSize.center(), .opacity = 0}, {act::fadeTo(4, 255)});
-    add(Menu::create("tapShield.png"), designSize.center(), shieldZ);
+    add(Menu::create("tapShield.png"), designSize.center(), layer::tapShield);
     after(5, [] { director().replaceScene(scenes::game, 1); });
 }
 

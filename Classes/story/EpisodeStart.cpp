@@ -1,5 +1,6 @@
 #include "Classes/app/Keys.h"
 #include "Classes/common/Iris.h"
+#include "Classes/common/Layers.h"
 #include "Classes/story/EpisodeScene.h"
 
 namespace vortanel {
@@ -19,7 +20,7 @@ void EpisodeScene::onEpisodeStart() {
     } else if (!script_->chat.steps.empty()) {
         onAlert1Btn();
     } else {
-        openIris(*this, 999999);
+        openIris(*this, layer::storyIris);
         blackCoverImg->remove();
         after(1, [this] { runStep(script_->scene); });
     }

@@ -1,11 +1,12 @@
 #include "Classes/common/Banner.h"
+#include "Classes/common/Layers.h"
 #include "Classes/common/Volume.h"
 #include "Classes/story/EpisodeScene.h"
 
 namespace vortanel {
 
 void EpisodeScene::onLineAnimation(std::string_view linePlaceText, std::string_view lineSubText) {
-    showBanner(*stageBg, {.title = linePlaceText, .subtitle = lineSubText, .bandZ = 9999});
+    showBanner(*stageBg, {.title = linePlaceText, .subtitle = lineSubText, .bandZ = layer::placeBand});
 }
 
 void EpisodeScene::onBgmFadeout() {

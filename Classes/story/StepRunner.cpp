@@ -1,3 +1,4 @@
+#include "Classes/common/Layers.h"
 #include "Classes/story/EpisodeScene.h"
 #include "Classes/story/scripts/Staging.h"
 
@@ -36,7 +37,7 @@ void EpisodeScene::runStep(Steps steps) {
         scripts::drawSword(*this);
         break;
     case StoryStepKind::EpisodeEnding:
-        endLayer = add(Layer::create(), {}, 999);
+        endLayer = add(Layer::create(), {}, layer::ending);
         isSharing = false;
         break;
     default:

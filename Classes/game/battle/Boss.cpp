@@ -1,5 +1,6 @@
 #include "Classes/common/Banner.h"
 #include "Classes/common/Effect.h"
+#include "Classes/common/Layers.h"
 #include "Classes/game/GameScene.h"
 #include "Classes/game/Stages.h"
 
@@ -13,7 +14,8 @@ void flashRed(Node& stage, Size screen) {
     for (int flash = 0; flash < 3; ++flash)
         flashes.insert(flashes.end(), {act::fadeTo(0.15f, 180), act::fadeTo(0.15f, 0)});
     flashes.push_back(act::removeSelf());
-    stage.add(ColorLayer::create({204, 0, 0}, {2 * screen.width, 2 * screen.height}, 0), {}, 99990)
+    stage
+        .add(ColorLayer::create({204, 0, 0}, {2 * screen.width, 2 * screen.height}, 0), {}, layer::bossAlarm)
         ->run(flashes);
 }
 
@@ -154,7 +156,7 @@ void GameScene::playBossDeath() {
         .at(1.44f,
             [this] {
                 showPicture(*this, "effect_circle2.png",
-                            {.at = {23.5f * u, winHeight - 236}, .z = 999999, .scale = 0.1f},
+                            {.at = {23.5f * u, winHeight - 236}, .z = layer::burst, .scale = 0.1f},
                             {act::scaleTo(0.5f, 14, ease::in(5)), act::scaleTo(3, 14.1f), act::fadeTo(1, 0),
                              act::removeSelf()});
             })

@@ -1,3 +1,4 @@
+#include "Classes/common/Layers.h"
 #include "Classes/common/NumberText.h"
 #include "Classes/game/GameScene.h"
 #include "Classes/game/battle/Dice.h"
@@ -158,7 +159,7 @@ void GameScene::showHit(double damage, bool critical, std::string_view blood) {
     const auto number = Label::create(
         damageNumber(damage), {.font = fonts::damage, .color = critical ? Color{255, 0, 0} : engine::white});
     number->setScale(critical ? 1 : 0.66f);
-    StageBg->add(number, atkPos() + Vec2{rollFrom(-15, 30), rollFrom(-10, 20)}, 999)
+    StageBg->add(number, atkPos() + Vec2{rollFrom(-15, 30), rollFrom(-10, 20)}, layer::blowNumber)
         ->run({act::moveBy(0.4f, units(0, 3), ease::out(5)), act::removeSelf()});
 }
 

@@ -1,3 +1,4 @@
+#include "Classes/common/Layers.h"
 #include "Classes/game/GameScene.h"
 
 namespace vortanel {
@@ -50,7 +51,7 @@ void GameScene::retreat() {
     leaveFight();
     holds.take(Hold::Transition);
     playSound("se_prestage2.mp3");
-    add(ColorLayer::create(engine::white, {2 * winWidth, 2 * winHeight}, 0), {}, 99999)
+    add(ColorLayer::create(engine::white, {2 * winWidth, 2 * winHeight}, 0), {}, layer::retreatFlash)
         ->run({act::fadeTo(0.2f, 255), act::wait(3), act::fadeTo(1, 0), act::removeSelf()});
     timeline(tag::fight)
         .at(0.4f,

@@ -1,4 +1,5 @@
 #include "Classes/common/Effect.h"
+#include "Classes/common/Layers.h"
 #include "Classes/common/Scenery.h"
 #include "Classes/game/GameScene.h"
 #include "Classes/game/Stages.h"
@@ -16,7 +17,7 @@ void GameScene::addStage() {
     stageBgHomeX = winWidth / 2;
     stageBgHomeY = winHeight - StageBg->height() / 2;
     add(StageBg, {stageBgHomeX, stageBgHomeY}, 50);
-    setStageTapShieldMenu(StageBg->add(createTapShield(), {5 * winWidth, winHeight / 2}, 9999));
+    setStageTapShieldMenu(StageBg->add(createTapShield(), {5 * winWidth, winHeight / 2}, layer::stageShield));
 }
 
 void GameScene::dressStage(int stage, int wave) {

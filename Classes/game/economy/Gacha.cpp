@@ -1,4 +1,5 @@
 #include "Classes/common/Effect.h"
+#include "Classes/common/Layers.h"
 #include "Classes/game/GameScene.h"
 
 namespace vortanel {
@@ -14,7 +15,7 @@ void GameScene::onGachaBtnPressed() {
 
 void GameScene::onAlertGacha() {
     openQuestion(sounds::confirm, [this] {
-        gachaTapShield = add(createTapShield(), size().center(), 99999);
+        gachaTapShield = add(createTapShield(), size().center(), layer::tapShield);
         after(0.5f, call(&GameScene::onGachaAction));
     });
 }

@@ -1,4 +1,5 @@
 #include "Classes/common/Effect.h"
+#include "Classes/common/Layers.h"
 #include "Classes/common/PrestigeWindow.h"
 #include "Classes/game/GameScene.h"
 #include "Classes/game/economy/Formulas.h"
@@ -136,7 +137,7 @@ void GameScene::onPrestage() {
     const auto flash = [this](std::string_view picture, int opacity, engine::Actions actions) {
         const Vec2 center{11 * u, winHeight - (StageBg->height() - BravePlayer->position().y - 50)};
         actions.push_back(act::removeSelf());
-        showPicture(*this, picture, {.at = center, .z = 999999, .scale = 0.1f, .opacity = opacity},
+        showPicture(*this, picture, {.at = center, .z = layer::burst, .scale = 0.1f, .opacity = opacity},
                     std::move(actions));
     };
     timeline()

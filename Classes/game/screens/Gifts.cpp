@@ -1,4 +1,5 @@
 #include "Classes/common/Effect.h"
+#include "Classes/common/Layers.h"
 #include "Classes/game/GameScene.h"
 #include "Classes/game/battle/Rules.h"
 
@@ -52,11 +53,11 @@ void GameScene::chargedCoinGetBtn() {
 
     const Vec2 position = chargedCoinBtn->position();
     const auto number = add(Label::create(shortText(amount), {.font = fonts::damage, .color = {255, 255, 0}}),
-                            position, 999999);
+                            position, layer::giftAmount);
     number->setScale(0.6f);
     number->fitWithin(2 * position.x / number->scale().x); // Or a long amount would leave the screen.
     number->run({act::moveBy(0.6f, units(0, 2.5f), ease::out(2)), act::removeSelf()});
-    showParticles(*this, "pa_lvUp.plist", position, 999998);
+    showParticles(*this, "pa_lvUp.plist", position, layer::giftSparkles);
 }
 
 void GameScene::onCampaign() {

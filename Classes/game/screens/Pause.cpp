@@ -1,3 +1,4 @@
+#include "Classes/common/Layers.h"
 #include "Classes/common/Share.h"
 #include "Classes/game/GameScene.h"
 
@@ -55,7 +56,7 @@ void GameScene::shareFromPause(const Ref<ModalWindow>& overlay) {
     if (std::exchange(pauseShareBusy, true))
         return;
     overlay->setPosition({10 * winWidth, winHeight / 2});
-    const auto shield = add(createTapShield(), size().center(), ModalWindow::messageZ);
+    const auto shield = add(createTapShield(), size().center(), layer::window);
     playSound("se_camera.mp3");
     shareText = Localize::localize(shareTexts[roll() % std::size(shareTexts)]);
     shareScreenshot(shareText, [=, this](bool) {

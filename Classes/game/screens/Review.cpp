@@ -1,4 +1,5 @@
 #include "Classes/app/BuildSettings.h"
+#include "Classes/common/Layers.h"
 #include "Classes/game/GameScene.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Links.h"
@@ -37,7 +38,7 @@ void GameScene::onReviewSwitchResponse(const engine::HttpResponse& response) {
 void GameScene::onAlertReview() {
     const std::string picture =
         Localize::localize("alertWin_review_hanz.png", "alertWin_review_en.png", "alertWin_review_ja.png");
-    popupLayer = ModalWindow::open(*this, {picture, ModalWindow::popupZ});
+    popupLayer = ModalWindow::open(*this, {picture, layer::offer});
     const auto addChoice = [this](float y, const char* english, const char* japanese, ReviewState state) {
         const bool reviews = state == RewardPending;
         const auto button = popupLayer->addButton({"prestage_alertBtnLong.png"}, popupLayer->centered(y * u),

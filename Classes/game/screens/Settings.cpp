@@ -1,4 +1,5 @@
 #include "Classes/app/BuildSettings.h"
+#include "Classes/common/Layers.h"
 #include "Classes/common/Volume.h"
 #include "Classes/game/GameScene.h"
 #include "Classes/game/screens/SheetWindow.h"
@@ -55,9 +56,9 @@ void GameScene::onSettingOpen() {
     if (settingLayer && !settingLayer->isRemoved())
         return;
     closeMenuIfOpen();
-    settingLayer =
-        openSheetWindow(*this, "setting_window.png", 99999, Localize::localize("SETTING", "SETTING", "設定"),
-                        call(&GameScene::onSettingCloseBtnPressed));
+    settingLayer = openSheetWindow(*this, "setting_window.png", layer::settings,
+                                   Localize::localize("SETTING", "SETTING", "設定"),
+                                   call(&GameScene::onSettingCloseBtnPressed));
     Sprite& frame = settingLayer->frame();
     const float fullScale = frame.scale().x;
     frame.setScale(0.6f * fullScale);

@@ -1,5 +1,6 @@
 #include "Classes/app/Scenes.h"
 #include "Classes/common/Iris.h"
+#include "Classes/common/Layers.h"
 #include "Classes/game/GameScene.h"
 
 namespace vortanel {
@@ -14,9 +15,8 @@ void GameScene::onEventView() {
         cancel(tag::skillCharge);
     monsterWanderStop = true;
 
-    constexpr int z = 99999999;
-    add(createTapShield(), size().center(), z);
-    closeIris(*this, z);
+    add(createTapShield(), size().center(), layer::leavingForStory);
+    closeIris(*this, layer::leavingForStory);
     timeline()
         .at(irisClosingSeconds, call(&GameScene::onIrisClosed))
         .at(3.5f, call(&GameScene::onStorySceneSwitch));

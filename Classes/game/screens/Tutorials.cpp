@@ -1,4 +1,5 @@
 #include "Classes/common/Effect.h"
+#include "Classes/common/Layers.h"
 #include "Classes/game/GameScene.h"
 #include "Classes/game/screens/TutorialTexts.h"
 #include "engine/scene/ClippingNode.h"
@@ -19,8 +20,8 @@ namespace {
 constexpr int dimOpacity = 204;
 
 Ref<ModalWindow> slideWindowIn(Node& scene, std::string_view picture, int dim, float rise = 0) {
-    auto window =
-        ModalWindow::open(scene, {.picture = picture, .z = 9999999, .dimOpacity = dim, .popSeconds = 0});
+    auto window = ModalWindow::open(
+        scene, {.picture = picture, .z = layer::tutorial, .dimOpacity = dim, .popSeconds = 0});
     window->frame().setPosition({designSize.width, rise});
     window->frame().run({act::moveTo(0.4f, {0, rise}, ease::backOut())});
     window->addButton(buttons::ok, window->centered(3 * u), sounds::cancel);

@@ -1,4 +1,5 @@
 #include "Classes/app/NativeCodeLauncher.h"
+#include "Classes/common/Layers.h"
 #include "Classes/game/GameScene.h"
 
 namespace vortanel {
@@ -86,7 +87,7 @@ void GameScene::onFeverEndVideoOffer() {
 void GameScene::onAlertVideo() {
     const std::string picture =
         Localize::localize("alertWin_video_hanz.png", "alertWin_video_en.png", "alertWin_video_ja.png");
-    popupLayer = ModalWindow::open(*this, {picture, ModalWindow::popupZ});
+    popupLayer = ModalWindow::open(*this, {picture, layer::offer});
     popupLayer->addButton(buttons::no, popupLayer->centered(3 * u, -110), sounds::cancel);
     popupLayer->addButton(buttons::yes, popupLayer->centered(3 * u, 110), {},
                           [this] { playVideo(VideoReward::Skills); });

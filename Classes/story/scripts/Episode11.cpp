@@ -1,5 +1,6 @@
 // A kind lie to Grandpa, and the bus to Washington.
 #include "Classes/common/Iris.h"
+#include "Classes/common/Layers.h"
 #include "Classes/story/scripts/Screenplay.h"
 
 namespace vortanel::scripts {
@@ -25,7 +26,7 @@ void dressWashington(EpisodeScene& scene) {
 }
 
 void travelToWashington(EpisodeScene& scene) {
-    const auto curtain = scene.add(Node::create(), {}, 999999);
+    const auto curtain = scene.add(Node::create(), {}, layer::storyIris);
     closeIris(*curtain, 0);
     scene.crossFadeMusic("bgm_boss.mp3");
     scene.after(irisClosingSeconds, [&scene, curtain] {
