@@ -20,6 +20,18 @@ std::size_t appendToBody(char* bytes, std::size_t, std::size_t count, void* targ
     return count;
 }
 
+/// Learns from the header lines whether the headers of the latest answer came to their end: each answer of
+/// a redirect or an interim one begins with a status line, and its headers end with an empty line.
+std::size_t noteHeaderLine(char* bytes, std::size_t, std::size_t count, void* target) {
+    const std::string_view line(bytes, count);
+    bool& ended = *static_cast<bool*>(target);
+    if (line.starts_with("HTTP/"))
+        ended = false;
+    else if (line == "\r\n" || line == "\n")
+        ended = true;
+    return count;
+}
+
 /// Runs a transfer to its end, or until a stop is requested.
 CURLcode perform(CURL* transfer, const std::stop_token& stop) {
     const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), curl_multi_cleanup);
@@ -49,12 +61,16 @@ HttpResponse fetch(const std::stop_token& stop, const std::string& url, std::chr
     curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L); // Do not wait for a name look-up that hangs.
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendToBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &response.body);
+    // A connection closed within the headers is no error to curl, and would pass for an empty answer.
+    bool headersEnded = false;
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, noteHeaderLine);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, &headersEnded);
 
     const CURLcode result = perform(handle, stop);
     long status = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
-    response.succeeded = result == CURLE_OK && status / 100 == 2;
+    response.succeeded = result == CURLE_OK && headersEnded && status / 100 == 2;
     log("GET {}: status {}, {}", url, status, curl_easy_strerror(result));
     return response;
 }

@@ -38,6 +38,24 @@ TEST(HttpClient, AnythingButACompleteSmallAnswerFails) {
     EXPECT_EQ(fetch("file://" VORTANEL_SOURCE_DIR "/CMakeLists.txt").body, "");
 }
 
+TEST(HttpClient, AnAnswerCutShortFailsAndOneEndedByClosingDoesNot) {
+    const struct {
+        const char* bytes;
+        bool succeeds;
+    } answers[] = {
+        {"HTTP/1.1 20", false},
+        {"HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n", false},
+        {"HTTP/1.1 200 OK\r\nContent-Ty", false},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n0", false},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1\r\n0\r\n", false},
+        {"HTTP/1.1 200 OK\r\n\r\n0", true},
+    };
+    for (const auto& [bytes, succeeds] : answers) {
+        SCOPED_TRACE(bytes);
+        EXPECT_EQ(fetch(LoopbackServer({bytes}).url()).succeeded, succeeds);
+    }
+}
+
 TEST(HttpClient, DroppingDoesNotWaitForAHangingServerAndCallsNobody) {
     const LoopbackServer hanging(LoopbackServer::hang, "");
     const LoopbackServer prompt(200, "");

@@ -41,6 +41,20 @@ TEST(ReviewSwitch, AsksOnTheThirteenthStartThatTheServerAllows) {
     }
 }
 
+TEST(ReviewSwitch, AnAnswerCutShortChangesNothing) {
+    for (const char* cut : {"HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n",
+                            "HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\n0"}) {
+        SCOPED_TRACE(cut);
+        const test::LoopbackServer server({cut});
+        Playing game({.reviewServer = server.url()});
+        game.set(keys::bootTimes, 12);
+        game.start();
+        EXPECT_EQ(server.requestCount(), 1);
+        EXPECT_FALSE(game.find(request));
+        EXPECT_EQ(game.get(keys::bootTimes), 12);
+    }
+}
+
 TEST(ReviewSwitch, TheAnswerToASceneThatHasGoneIsDropped) {
     const test::LoopbackServer server(200, "0");
     Playing game({.reviewServer = server.url()});

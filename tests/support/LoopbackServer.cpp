@@ -12,6 +12,13 @@
 namespace vortanel::test {
 
 LoopbackServer::LoopbackServer(int status, const std::string& body, const std::string& headers)
+    : LoopbackServer(RawAnswer{
+          status == hang
+              ? ""
+              : fmt::format("HTTP/1.1 {} Test\r\nConnection: close\r\n{}Content-Length: {}\r\n\r\n{}", status,
+                            headers, body.size(), body)}) {}
+
+LoopbackServer::LoopbackServer(const RawAnswer& answer)
     : listener_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
@@ -21,11 +28,7 @@ LoopbackServer::LoopbackServer(int status, const std::string& body, const std::s
         throw std::system_error(errno, std::generic_category(), "cannot listen on loopback");
     port_ = ntohs(address.sin_port);
 
-    std::string answer;
-    if (status != hang)
-        answer = fmt::format("HTTP/1.1 {} Test\r\nConnection: close\r\n{}Content-Length: {}\r\n\r\n{}",
-                             status, headers, body.size(), body);
-    thread_ = std::thread(&LoopbackServer::serve, this, answer);
+    thread_ = std::thread(&LoopbackServer::serve, this, answer.bytes);
 }
 
 LoopbackServer::~LoopbackServer() {

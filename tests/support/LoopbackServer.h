@@ -13,7 +13,13 @@ public:
     /// As a status: accept the request and never answer.
     static constexpr int hang = 0;
 
+    /// Bytes sent as they stand, however cut short, before the connection is closed. None is a hang.
+    struct RawAnswer {
+        std::string bytes;
+    };
+
     LoopbackServer(int status, const std::string& body, const std::string& headers = "");
+    explicit LoopbackServer(const RawAnswer& answer);
     ~LoopbackServer();
 
     /// Scheme, host and port.
