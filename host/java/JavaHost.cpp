@@ -8,14 +8,18 @@
 namespace vortanel::java {
 namespace {
 
-/// One call into Java. At its end no exception is pending, its local references are deleted, and a thread
-/// that had to be attached is detached again.
+/// One call into Java. At its end no exception of its own is pending, its local references are deleted, and
+/// a thread that had to be attached is detached again. A thread whose caller has an exception pending makes
+/// no call, and keeps that exception.
 class CallScope {
 public:
     explicit CallScope(JavaVM& machine) : machine_(machine) {
         auto** slot = reinterpret_cast<void**>(&env_);
-        if (machine.GetEnv(slot, JNI_VERSION_1_6) == JNI_EDETACHED)
+        const jint state = machine.GetEnv(slot, JNI_VERSION_1_6);
+        if (state == JNI_EDETACHED)
             attached_ = machine.AttachCurrentThread(slot, nullptr) == JNI_OK;
+        else if (state == JNI_OK && env_->ExceptionCheck())
+            env_ = nullptr;
         framed_ = env_ && env_->PushLocalFrame(16) == JNI_OK;
     }
     CallScope(const CallScope&) = delete;

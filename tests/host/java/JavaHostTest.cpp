@@ -21,18 +21,18 @@ std::vector<std::string> javaHost(const std::string& variant) {
             VORTANEL_BINARY_DIR "/libvortanel-probe.so"};
 }
 
-TEST(JavaHost, GetsEveryCallWithItsTextIntactAndNoReferenceLeft) {
+TEST(JavaHost, GetsEveryCallIntactLeavesNoReferenceAndKeepsTheCallersException) {
     Process java(javaHost("whole"));
     EXPECT_EQ(java.wait(), 0) << java.errors();
     EXPECT_EQ(
         java.output(),
-        "tweet 勇者 🧟 /tmp/𠮷.png\nline  b.png\ncancel 7\nvideo\nnotify FEVER 1800 1\nready true\n");
+        "tweet 勇者 🧟 /tmp/𠮷.png\nline  b.png\ncancel 7\nvideo\nnotify FEVER 1800 1\nready true\npending mine\n");
 }
 
 TEST(JavaHost, MissingMethodsDoNothingAndLeaveNoException) {
     Process java(javaHost("misnamed"));
     EXPECT_EQ(java.wait(), 0) << java.errors();
-    EXPECT_EQ(java.output(), "ready false\n");
+    EXPECT_EQ(java.output(), "ready false\npending mine\n");
 }
 
 TEST(JavaHost, RunsTheGameAndReportsFromASecondThread) {

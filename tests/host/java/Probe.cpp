@@ -14,3 +14,9 @@ extern "C" JNIEXPORT jboolean JNICALL HOST_METHOD(makeEveryCall)(JNIEnv* env, jc
     notifiShowJNI("FEVER", 1800, 1);
     return !env->ExceptionCheck() && canShowJni();
 }
+
+/// Calls the game with an exception of its own pending, which is to reach the Java caller as it was.
+extern "C" JNIEXPORT void JNICALL HOST_METHOD(callWithExceptionPending)(JNIEnv* env, jclass) {
+    env->ThrowNew(env->FindClass("java/lang/IllegalStateException"), "mine");
+    openTweetDialogJNI("not while", "an exception is pending");
+}
