@@ -135,8 +135,8 @@ inline constexpr IntKey tutorialGold{"UD_tutorial_Gold"};
 inline constexpr IntKey campaignCheck{"UD_campaignCheck"};
 
 /// 2 high, 1 low, 0 off.
-inline constexpr IntKey bgmVol{"UD_bgmVol", 2};
-inline constexpr IntKey seVol{"UD_seVol", 2};
+inline constexpr IntKey bgmVol{"UD_bgmVol", 2, 0, 2};
+inline constexpr IntKey seVol{"UD_seVol", 2, 0, 2};
 /// These two are on at 0.
 inline constexpr IntKey notification{"UD_notification"};
 inline constexpr IntKey criticalFlash{"UD_criticalFlash"};

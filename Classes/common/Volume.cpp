@@ -1,7 +1,5 @@
 #include "Classes/common/Volume.h"
 
-#include "Classes/app/Keys.h"
-
 namespace vortanel {
 namespace {
 
@@ -13,14 +11,14 @@ void setVolumeAfter(Node& scene, int tenthsOfSecond, const float& baseVolume, in
 
 } // namespace
 
-std::optional<float> volumeFor(int setting, const VolumeSteps& steps) {
-    return setting >= 0 && setting < std::ssize(steps) ? std::optional(steps[setting]) : std::nullopt;
+float savedVolume(const keys::IntKey& setting, const VolumeSteps& steps) {
+    return steps.at(store().get(setting));
 }
 
 void applySavedVolumes(const VolumeSteps& musicVolumes) {
     audio().stopMusic();
-    audio().setMusicVolume(volumeFor(store().get(keys::bgmVol), musicVolumes).value_or(0.5f));
-    audio().setEffectsVolume(volumeFor(store().get(keys::seVol), effectVolumes).value_or(1));
+    audio().setMusicVolume(savedVolume(keys::bgmVol, musicVolumes));
+    audio().setEffectsVolume(savedVolume(keys::seVol, effectVolumes));
 }
 
 void fadeMusicOut(Node& scene, const float& baseVolume) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/app/Keys.h"
 #include "Classes/common/Engine.h"
 
 #include <array>
@@ -11,8 +12,8 @@ using VolumeSteps = std::array<float, 3>;
 inline constexpr VolumeSteps battleMusicVolumes{0, 0.4f, 1}, storyMusicVolumes{0, 0.3f, 0.6f},
     effectVolumes{0, 0.4f, 0.8f};
 
-/// Nothing for a setting that is none of the three.
-std::optional<float> volumeFor(int setting, const VolumeSteps& steps);
+/// The volume of the saved setting.
+float savedVolume(const keys::IntKey& setting, const VolumeSteps& steps);
 
 /// Stops the music and sets both volumes from the saved settings, as a scene does when it starts.
 void applySavedVolumes(const VolumeSteps& musicVolumes);

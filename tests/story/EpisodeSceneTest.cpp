@@ -145,12 +145,12 @@ TEST(EpisodeScene, TheDoctorsMusicGivesWayToTheHerosAtTheSavedVolume) {
     EXPECT_FLOAT_EQ(audio().musicVolume(), 0.3f);
 }
 
-TEST(EpisodeScene, SetsTheVolumesFromTheSettingsOrAMiddlingOneForAnOddSetting) {
+TEST(EpisodeScene, SetsTheVolumesFromTheSettingsAndAnOddSettingAsTheNearest) {
     struct Case {
         int setting;
         float music, effects;
     };
-    for (const Case& c : {Case{2, 0.6f, 0.8f}, {1, 0.3f, 0.4f}, {0, 0, 0}, {5, 0.5f, 1}}) {
+    for (const Case& c : {Case{2, 0.6f, 0.8f}, {1, 0.3f, 0.4f}, {0, 0, 0}, {5, 0.6f, 0.8f}, {-1, 0, 0}}) {
         Reader reader;
         reader.set(keys::bgmVol, c.setting);
         reader.set(keys::seVol, c.setting);

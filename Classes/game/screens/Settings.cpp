@@ -12,10 +12,9 @@ enum Caption { MusicCaption, EffectsCaption, NotificationCaption = 4, CriticalCa
 
 constexpr Color captionColor{80, 70, 120};
 
-std::string volumeCaption(std::string_view name, int setting, std::string_view otherwise) {
-    static constexpr const char* steps[] = {"NONE ◯◯", "LOW ●◯", "HIGH ●●"};
-    return setting >= 0 && setting < std::ssize(steps) ? fmt::format("{} : {}", name, steps[setting])
-                                                       : std::string(otherwise);
+std::string volumeCaption(std::string_view name, const keys::IntKey& setting) {
+    static constexpr std::array steps{"NONE ◯◯", "LOW ●◯", "HIGH ●●"};
+    return fmt::format("{} : {}", name, steps.at(store().get(setting)));
 }
 
 std::string switchCaption(std::string_view name, int setting) {
@@ -24,12 +23,10 @@ std::string switchCaption(std::string_view name, int setting) {
                                     : Localize::localize("0FF", "OFF", "OFF"));
 }
 
-/// High, low, none, and round again. Gives the new volume, or nothing if the setting is none of them.
-std::optional<float> stepVolume(const keys::IntKey& key, const VolumeSteps& steps) {
-    if (!volumeFor(store().get(key), steps))
-        return std::nullopt;
+/// High, low, none, and round again. Gives the new volume.
+float stepVolume(const keys::IntKey& key, const VolumeSteps& steps) {
     store().set(key, (store().get(key) + 2) % 3);
-    return volumeFor(store().get(key), steps);
+    return savedVolume(key, steps);
 }
 
 /// One of the window's four columns of icons; returns the caption.
@@ -98,22 +95,20 @@ void GameScene::onSettingOpen() {
 }
 
 void GameScene::showSettingCaptions() {
-    settingRowLabels[MusicCaption]->setText(volumeCaption("BGM", store().get(keys::bgmVol), "BGM : LOW ●◯"));
-    settingRowLabels[EffectsCaption]->setText(volumeCaption("SE", store().get(keys::seVol), "SE:LOW ●◯"));
+    settingRowLabels[MusicCaption]->setText(volumeCaption("BGM", keys::bgmVol));
+    settingRowLabels[EffectsCaption]->setText(volumeCaption("SE", keys::seVol));
     settingRowLabels[NotificationCaption]->setText(
         switchCaption("NOTIFICATION", store().get(keys::notification)));
     settingRowLabels[CriticalCaption]->setText(switchCaption("CRITICAL", store().get(keys::criticalFlash)));
 }
 
 void GameScene::onBgmBtnPressed() {
-    if (const auto volume = stepVolume(keys::bgmVol, battleMusicVolumes))
-        audio().setMusicVolume(bgmVolume = *volume);
+    audio().setMusicVolume(bgmVolume = stepVolume(keys::bgmVol, battleMusicVolumes));
     showSettingCaptions();
 }
 
 void GameScene::onSeBtnPressed() {
-    if (const auto volume = stepVolume(keys::seVol, effectVolumes))
-        audio().setEffectsVolume(*volume);
+    audio().setEffectsVolume(stepVolume(keys::seVol, effectVolumes));
     showSettingCaptions();
 }
 

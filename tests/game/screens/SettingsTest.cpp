@@ -23,9 +23,6 @@ TEST(Settings, VolumesGoRoundAndSwitchesFlip) {
         EXPECT_TRUE(game.find(fmt::format("BGM : {}", caption)) &&
                     game.find(fmt::format("SE : {}", caption)));
     }
-    game.set(keys::seVol, 7);
-    game.tap("setting_se.png");
-    EXPECT_EQ(game.get(keys::seVol), 7);
 
     for (const auto& [icon, key, name] :
          {std::tuple("setting_notifi.png", keys::notification, "NOTIFICATION"),
@@ -35,6 +32,19 @@ TEST(Settings, VolumesGoRoundAndSwitchesFlip) {
             EXPECT_EQ(game.get(key), off);
             EXPECT_TRUE(game.find(fmt::format("{} : {}", name, off ? "OFF" : "ON")));
         }
+}
+
+TEST(Settings, AVolumeThatPlayCannotSetReadsAsTheNearestSetting) {
+    Browsing game;
+    game.set(keys::bgmVol, 7);
+    game.set(keys::seVol, -3);
+    openSettings(game);
+    EXPECT_EQ(std::tuple(audio().musicVolume(), game.main().bgmVolume, audio().effectsVolume()),
+              std::tuple(1, 1, 0));
+    EXPECT_TRUE(game.find("BGM : HIGH ●●") && game.find("SE : NONE ◯◯"));
+    game.tap("setting_bgm.png");
+    game.tap("setting_se.png");
+    EXPECT_EQ(std::pair(game.get(keys::bgmVol), game.get(keys::seVol)), std::pair(1, 2));
 }
 
 TEST(Settings, EveryLinkIconButTheLastOpensItsOwnPage) {
