@@ -46,6 +46,16 @@ void addBubble(Node& row, const Rect& inner, bool own) {
             {own ? inner.max.x + 1.5f * u : inner.min.x - 1.5f * u, inner.max.y - u}, -1);
 }
 
+/// Where a list scrolled to `y` is to stand for its content between `bottom` and `top` to show: where it is,
+/// if the content shows whole there, clear of the view's lowest 3 u; else as near as its ends allow to where
+/// the newest row stands, just above those 3 u, with the top first if not all of the content fits.
+float scrollToShow(const engine::ScrollView& list, float y, float bottom, float top) {
+    const float height = list.height();
+    if (y + bottom >= 3 * u && y + top <= height)
+        return y;
+    return std::min(std::clamp(3 * u - bottom, height - list.container()->height(), 0.f), height - top);
+}
+
 void addReadMark(Node& row, const Rect& inner) {
     row.add(Label::create(Localize::localize("已读", "Read", "既読"),
                           {fonts::path(), 0.7f * u, engine::white, anchor::right}),
@@ -88,9 +98,16 @@ void EpisodeScene::postRow(const Correspondent& sender, RowContent kind, const s
 
     const bool bare = kind == RowContent::Sticker && !own;
     const float limeRowHeight = (bare ? content->height() : inner.size().height) + rowGap;
+    const float rowTop = limeContainer->height() - limeRowOffset;
     limeRowOffset += limeRowHeight;
+    Vec2 target = limeContainer->position();
     if (limeRowOffset > limeScrollView->height() - 3 * u)
-        limeContainer->run({act::moveTo(0.05f, limeContainer->position() + Vec2{0, limeRowHeight})});
+        target.y += limeRowHeight;
+    target.y = scrollToShow(*limeScrollView, target.y, rowTop - limeRowHeight, rowTop);
+    if (target != limeContainer->position()) {
+        limeScrollView->stop();
+        limeContainer->run({act::moveTo(0.05f, target)});
+    }
 }
 
 void EpisodeScene::onEpisodeHero(const std::string& limeText) {

@@ -19,6 +19,9 @@ public:
     void drag(float distance);
     void release() { held_ = false; }
     void turnWheel(float notches);
+    /// Ends the coasting after a flick, so that the container stays where it is moved; past an end it still
+    /// springs back.
+    void stop() { velocity_ = 0; }
 
     Node& node() override { return *this; }
     void visit(Painter& painter, const Transform& parentToScreen) override;

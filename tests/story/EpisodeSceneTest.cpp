@@ -264,6 +264,35 @@ TEST(Chat, CanBeDraggedBackFromAnyCorner) {
     }
 }
 
+// A flick may leave the list coasting or at rest anywhere, even in the empty part below the rows.
+TEST(Chat, BringsEachMessageIntoViewAsItPosts) {
+    const auto& steps = findScript(1, 0)->chat.steps;
+    for (const float flick : {80.f, -80.f}) {
+        SCOPED_TRACE(flick);
+        Reader reader;
+        reader.open(1);
+        reader.readTo(steps[12].id);
+        reader.wait(0.5);
+        for (const bool coasting : {false, true}) {
+            Vec2 finger{320, 500};
+            reader.down(finger);
+            for (int frame = 0; frame < 4; ++frame, reader.wait(1.0 / 60))
+                reader.move(finger = finger + Vec2{0, flick});
+            reader.up(finger);
+            if (!coasting)
+                reader.wait(5);
+            const StoryStep& next = *std::next(std::ranges::find(steps, reader.stepId(), &StoryStep::id));
+            reader.readTo(next.id);
+            reader.wait(3);
+            const auto nodes = reader.nodes();
+            const auto posted = std::ranges::find(nodes, Localize::localize(next.text), &NodeInfo::name);
+            ASSERT_NE(posted, nodes.end());
+            EXPECT_GT(posted->center.y, 3.9f * u);
+            EXPECT_LT(posted->center.y, reader.story().winHeight - 4.5f * u);
+        }
+    }
+}
+
 TEST(Chat, SharesOnceAndThenTakesTapsAgain) {
     const test::ShareLink noLink("");
     Reader reader;
