@@ -46,10 +46,13 @@ private:
         if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
             return result;
         const std::string message = file_.string() + ": " + sqlite3_errmsg(handle_.get());
+        const int kind = result & 0xff;
         // Our SQL is fixed, so a plain error means that the table is not what it should be.
-        if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR ||
-            result == SQLITE_CONSTRAINT)
+        if (kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB || kind == SQLITE_ERROR ||
+            kind == SQLITE_CONSTRAINT)
             throw DamagedDatabase(message);
+        if (kind == SQLITE_CANTOPEN || kind == SQLITE_IOERR)
+            throw UnreadableDatabase(message);
         throw std::runtime_error(message);
     }
 
@@ -75,6 +78,15 @@ std::optional<StoredValue> valueAt(sqlite3_stmt* row, int column, std::string_vi
     if (type == "double")
         return sqlite3_column_double(row, column);
     return std::nullopt;
+}
+
+/// Whether `store` is the table that we write: a key that is the whole primary key, a type and a value. A
+/// view, or a table that would take a second row for a key, is not.
+bool hasOurTable(Connection& database) {
+    const Statement shape = database.prepare(
+        "SELECT sum(name = 'key' AND pk = 1) = 1 AND sum(pk > 0) = 1 AND sum(name IN ('type', 'value')) = 2"
+        " FROM pragma_table_info('store')");
+    return database.step(shape) && sqlite3_column_int(shape.get(), 0) == 1;
 }
 
 void bindValue(sqlite3_stmt* statement, int index, std::int64_t value) {
@@ -107,6 +119,8 @@ StoredValues readDatabase(const fs::path& file) {
     const Statement verdict = database.prepare("PRAGMA integrity_check(1)");
     if (!database.step(verdict) || textAt(verdict.get(), 0) != "ok")
         throw DamagedDatabase(file.string() + " fails its integrity check");
+    if (!hasOurTable(database))
+        throw DamagedDatabase(file.string() + " is not a save of ours");
 
     StoredValues values;
     const Statement rows = database.prepare("SELECT key, type, value FROM store");

@@ -8,12 +8,17 @@
 namespace engine {
 
 /// The file can be read, but is not a sound database of ours. Every other failure of the functions below
-/// is a plain std::runtime_error.
+/// is a plain std::runtime_error, or one of the kind that follows.
 struct DamagedDatabase : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// Checks the file and reads every row that makes sense.
+/// The file is there but cannot be opened or read: a folder, say, or a disk that fails.
+struct UnreadableDatabase : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Checks the file, and that its table is ours, and reads every row that makes sense.
 StoredValues readDatabase(const std::filesystem::path& file);
 
 /// Writes the values into an existing file, in one transaction.

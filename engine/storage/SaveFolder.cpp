@@ -68,7 +68,21 @@ void SaveFolder::load() {
         warn("the save is damaged: {}", error.what());
         damaged_ = true;
         restoreBackup(true);
+    } catch (const UnreadableDatabase& error) {
+        setAsideUnreadable(error.what());
+        restoreBackup(true);
     }
+}
+
+void SaveFolder::setAsideUnreadable(const std::string& reason) {
+    // Moved out of the way at once: a save that could be neither read nor replaced would lose the play.
+    try {
+        setAside(save_);
+    } catch (const fs::filesystem_error& failure) {
+        throw std::runtime_error(fmt::format("cannot open the save ({}), nor set it aside ({})", reason,
+                                             failure.code().message()));
+    }
+    warn("the save could not be opened: {}", reason);
 }
 
 void SaveFolder::restoreBackup(bool saveWasDamaged) {
@@ -78,7 +92,7 @@ void SaveFolder::restoreBackup(bool saveWasDamaged) {
         return;
     try {
         unwritten_ = values_ = readDatabase(backup_);
-        openingNotice_ = SaveNotice::Restored;
+        openingNotice_ = saveWasDamaged ? SaveNotice::Restored : SaveNotice::Missing;
         warn("restored the save from its backup");
     } catch (const DamagedDatabase& error) {
         warn("the backup is damaged: {}", error.what());

@@ -24,8 +24,9 @@ private:
 /// The folder that holds the save, its backup and any damaged saves that were set aside.
 class SaveFolder {
 public:
-    /// Locks and loads the save, falling back on the backup. Throws std::runtime_error when the save is
-    /// in use, or is there but unreadable: starting afresh could then overwrite it.
+    /// Locks and loads the save, falling back on the backup. A save that is damaged, or not ours, or cannot
+    /// be opened is kept under another name. Throws std::runtime_error when the save is in use, or cannot be
+    /// opened nor moved out of the way.
     explicit SaveFolder(const std::filesystem::path& directory);
     ~SaveFolder();
 
@@ -37,6 +38,7 @@ public:
 
 private:
     void load();
+    void setAsideUnreadable(const std::string& reason);
     void restoreBackup(bool saveWasDamaged);
     void writeSave();
     void backUp();

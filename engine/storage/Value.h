@@ -13,7 +13,8 @@ using StoredValues = std::map<std::string, StoredValue>;
 
 /// Something about the save that the player should be told.
 enum class SaveNotice {
-    Restored,    ///< The save was damaged or gone, and the backup took its place.
+    Restored,    ///< The save was damaged, and the backup took its place.
+    Missing,     ///< The save was gone, and the backup took its place.
     Lost,        ///< The save was damaged and there was no usable backup.
     WriteFailed, ///< Changes cannot be written for now; they are kept and tried again.
 };

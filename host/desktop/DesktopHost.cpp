@@ -14,15 +14,24 @@ namespace {
 constexpr int videoWatched = 1, videoFailed = 2;
 
 std::string wordingOf(engine::SaveNotice notice) {
+    // The damaged file is kept beside the save, under another name.
+    const std::string folder = std::filesystem::absolute(engine::writablePath()).string();
     if (notice == engine::SaveNotice::Restored)
-        return Localize::localize("存档已损坏，已从最近的备份恢复。",
-                                  "Your save was damaged.\nIts latest backup has been restored.",
-                                  "セーブデータが壊れていたため、\n最新のバックアップから復元しました。");
+        return Localize::localize(
+                   "存档已损坏，已从最近的备份恢复。\n损坏的文件保留在 ",
+                   "Your save was damaged.\nIts latest backup has been restored; the damaged file is kept in ",
+                   "セーブデータが壊れていたため、\n最新のバックアップから復元しました。\n壊れたファイルの保存先: ") +
+               folder;
+    if (notice == engine::SaveNotice::Missing)
+        return Localize::localize("找不到存档，已从最近的备份恢复。",
+                                  "Your save was missing.\nIts latest backup has been restored.",
+                                  "セーブデータが見つからないため、\n最新のバックアップから復元しました。");
     if (notice == engine::SaveNotice::Lost)
         return Localize::localize(
-            "存档已损坏且没有可用的备份，将从头开始。\n损坏的文件仍保留在存档文件夹中。",
-            "Your save was damaged and has no usable backup. A new game begins; the damaged file is kept in the save folder.",
-            "セーブデータが壊れていて復元できないため、最初から始めます。壊れたファイルは残してあります。");
+                   "存档已损坏且没有可用的备份，将从头开始。\n损坏的文件保留在 ",
+                   "Your save was damaged and has no usable backup. A new game begins; the damaged file is kept in ",
+                   "セーブデータが壊れていて復元できないため、\n最初から始めます。\n壊れたファイルの保存先: ") +
+               folder;
     return Localize::localize(
         "无法保存进度，正在不断重试。\n磁盘是否已满或为只读？",
         "Progress cannot be saved; still trying.\nIs the disk full or read-only?",

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <climits>
@@ -28,6 +30,17 @@ constexpr Key<std::string> note{"note", "none"};
 
 struct SavedStore : testing::Test {
     void saveLevel(int value) { Store(folder).set(level, value); }
+
+    /// The bytes of a database that the statements make.
+    std::string databaseOf(const char* statements) const {
+        const auto file = temporary.path() / "made.db";
+        std::filesystem::remove(file);
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        EXPECT_EQ(sqlite3_exec(database, statements, nullptr, nullptr, nullptr), SQLITE_OK) << statements;
+        sqlite3_close(database);
+        return readFile(file);
+    }
 
     bool isOnDisk(const std::string& name) const {
         try {
@@ -119,8 +132,16 @@ TEST_F(SavedStore, AKillNeverLeavesHalfAPurchase) {
 TEST_F(SavedStore, ADamagedSaveIsKeptAndTheBackupRestored) {
     saveLevel(7);
     const std::string sound = readFile(save);
-    const std::string damages[] = {"not a database at all", "", sound.substr(0, sound.size() / 2),
-                                   sound.substr(0, 4096) + std::string(4096, '\x7f')};
+    const std::string damages[] = {
+        "not a database at all", "", sound.substr(0, sound.size() / 2),
+        sound.substr(0, 4096) + std::string(4096, '\x7f'),
+        // Sound databases, but not ours: each change would be another row, or go nowhere.
+        databaseOf("CREATE TABLE store (key TEXT, type TEXT, value);"
+                   "INSERT INTO store VALUES ('level', 'int', 3)"),
+        databaseOf("CREATE TABLE store (key TEXT, type TEXT, value, PRIMARY KEY (key, type));"
+                   "INSERT INTO store VALUES ('level', 'int', 3)"),
+        databaseOf("CREATE TABLE kept (key TEXT PRIMARY KEY, type TEXT, value);"
+                   "CREATE VIEW store AS SELECT * FROM kept")};
     int number = 0;
     for (const std::string& damaged : damages) {
         writeFile(save, damaged);
@@ -134,6 +155,34 @@ TEST_F(SavedStore, ADamagedSaveIsKeptAndTheBackupRestored) {
         EXPECT_EQ(readFile(kept), damaged);
         EXPECT_TRUE(isOnDisk("level"));
     }
+}
+
+TEST_F(SavedStore, ASaveThatCannotBeOpenedIsSetAsideAndTheBackupRestored) {
+    saveLevel(7);
+    using Maker = void (*)(const std::filesystem::path&);
+    const Maker makers[] = {
+        [](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
+        [](const std::filesystem::path& file) { ::mkfifo(file.c_str(), 0600); }};
+    int number = 0;
+    for (const Maker makeUnopenable : makers) {
+        std::filesystem::remove(save);
+        makeUnopenable(save);
+        {
+            Store store(folder);
+            EXPECT_EQ(store.get(level), 7);
+            EXPECT_THAT(store.takeNotices(), ElementsAre(SaveNotice::Restored));
+        }
+        EXPECT_TRUE(std::filesystem::exists(folder / ("save.db.damaged-" + std::to_string(++number))));
+        EXPECT_TRUE(isOnDisk("level"));
+    }
+}
+
+TEST_F(SavedStore, AMissingSaveIsRestoredFromTheBackupAndSaidToBeMissing) {
+    saveLevel(7);
+    std::filesystem::remove(save);
+    Store store(folder);
+    EXPECT_EQ(store.get(level), 7);
+    EXPECT_THAT(store.takeNotices(), ElementsAre(SaveNotice::Missing));
 }
 
 TEST_F(SavedStore, WithBothCopiesDamagedItStartsAfreshAndKeepsThem) {
@@ -169,14 +218,10 @@ TEST_F(SavedStore, AFailedWriteIsReportedOnceAndRetried) {
     EXPECT_TRUE(isOnDisk("level"));
 }
 
-TEST_F(SavedStore, RefusesASaveThatIsInUseOrUnreadable) {
-    {
-        const Store first(folder);
-        EXPECT_THAT([&] { Store second(folder); },
-                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
-    }
-    std::filesystem::create_directory(save);
-    EXPECT_THROW(Store{folder}, std::runtime_error);
+TEST_F(SavedStore, RefusesASaveThatIsInUse) {
+    const Store first(folder);
+    EXPECT_THAT([&] { Store second(folder); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
 }
 
 } // namespace

@@ -138,10 +138,10 @@ TEST_F(DesktopHostTest, SharingKeepsEveryPictureCopiesTheTextAndSaysSo) {
     EXPECT_THAT(overlayText(), HasSubstr("could not be saved"));
 }
 
-TEST(DesktopHost, TellsThePlayerWhatBecameOfADamagedSave) {
+TEST(DesktopHost, TellsThePlayerWhatBecameOfADamagedOrMissingSave) {
     const engine::TemporaryFolder folder;
+    const auto save = folder.path() / "save.db";
     const auto tells = [&](std::string_view text) {
-        writeFile(folder.path() / "save.db", "garbage");
         Runner game({folder.path()});
         game.launch();
         const auto overlay = std::make_shared<Overlay>();
@@ -151,8 +151,13 @@ TEST(DesktopHost, TellsThePlayerWhatBecameOfADamagedSave) {
             return node.name.find(text) != std::string::npos;
         });
     };
-    EXPECT_TRUE(tells("no usable backup"));
-    EXPECT_TRUE(tells("backup has been restored")); // That first run has left one.
+    const std::string keptIn = "the damaged file is kept in " + folder.path().string();
+    writeFile(save, "garbage");
+    EXPECT_TRUE(tells("no usable backup. A new game begins; " + keptIn));
+    writeFile(save, "garbage");
+    EXPECT_TRUE(tells("backup has been restored; " + keptIn)); // That first run has left one.
+    fs::remove(save);
+    EXPECT_TRUE(tells("Your save was missing."));
 }
 
 TEST_F(DesktopHostTest, ANotificationComesOnceWhenDueUnlessCancelled) {

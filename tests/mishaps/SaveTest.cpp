@@ -106,6 +106,14 @@ private:
     fs::path folder_;
 };
 
+TEST(UnopenableSave, StopsTheStartWhenItCannotBeSetAside) {
+    const engine::TemporaryFolder folder;
+    fs::create_directory(folder.path() / "save.db");
+    const ReadOnly fixed(folder.path());
+    EXPECT_THAT([&] { const engine::Store save(folder.path()); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("nor set it aside")));
+}
+
 struct UnwritableSave : testing::Test {
     UnwritableSave() {
         engine::Store save(folder.path());
