@@ -3,7 +3,9 @@
 #include "Classes/app/AppDelegate.h"
 #include "Classes/app/BuildSettings.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Store.h"
 #include "host/LaunchOptions.h"
+#include "host/desktop/Alert.h"
 #include "host/desktop/Folders.h"
 #include "host/desktop/GameLoop.h"
 
@@ -11,6 +13,14 @@
 
 namespace vortanel::desktop {
 namespace {
+
+/// Going to the background has just tried to write the save; one that failed gets one more try.
+void keepThePlay(const std::filesystem::path& folder) {
+    if (!engine::store().flush())
+        throw std::runtime_error(
+            fmt::format("the play since the last save could not be kept, as the save in {} cannot be written",
+                        std::filesystem::absolute(folder).string()));
+}
 
 void play(const LaunchOptions& options, const std::filesystem::path& assets, Host* outerHost) {
     auto settings = options.runtimeSettings(assets);
@@ -28,6 +38,7 @@ void play(const LaunchOptions& options, const std::filesystem::path& assets, Hos
 
     application->launch();
     GameLoop(*application, window, outerHost).run();
+    keepThePlay(settings.dataDirectory);
 }
 
 } // namespace
@@ -47,7 +58,7 @@ int launch(std::vector<std::string> options, const std::filesystem::path& progra
     } catch (const CLI::ParseError& error) {
         return commandLine.exit(error);
     } catch (const std::exception& error) {
-        engine::warn("{}", error.what());
+        alert(error.what());
         return EXIT_FAILURE;
     }
 }

@@ -16,8 +16,13 @@ using testing::HasSubstr;
 
 const std::string program = VORTANEL_BINARY_DIR "/vortanel";
 
-void expectRefusal(std::vector<std::string> command, const std::string& reason) {
+/// On a desktop the reason is shown in a message box too, which holds the game until it is closed.
+void expectRefusal(std::vector<std::string> command, const std::string& reason,
+                   const VirtualDesktop* desktop = nullptr) {
     Process game(std::move(command));
+    if (desktop) {
+        EXPECT_TRUE(desktop->closeMessageBox());
+    }
     EXPECT_THAT(game.wait(), testing::AllOf(testing::Gt(0), testing::Lt(128)));
     EXPECT_THAT(game.errors(), HasSubstr(reason));
     EXPECT_EQ(std::ranges::count(game.errors(), '\n'), 1) << game.errors();
@@ -90,8 +95,24 @@ TEST_F(RealWindow, AWiderWindowLetterboxesAndASecondCopyIsRefused) {
     ASSERT_TRUE(
         desktop.control({"windowmove", "%1", "100", "0", "windowsize", "--sync", "%1", "600", "568"}));
     EXPECT_TRUE(eventually([this] { return showsSplash(); }));
-    expectRefusal(desktop.inside({program}), "already running");
+    expectRefusal(desktop.inside({program}), "already running", &desktop);
     EXPECT_TRUE(game.isRunning());
+}
+
+TEST_F(RealWindow, PlayThatCannotBeKeptOnQuittingIsToldInAWindow) {
+    Process game(desktop.inside({program}));
+    ASSERT_TRUE(isPlaying());
+    // A folder in the save's place takes no writes, even from root.
+    const auto save = desktop.saveFolder() / "save.db";
+    ASSERT_TRUE(eventually([&] {
+        std::error_code ignored;
+        std::filesystem::remove(save, ignored);
+        return std::filesystem::create_directory(save, ignored);
+    }));
+    game.signal(SIGTERM);
+    EXPECT_TRUE(desktop.closeMessageBox());
+    EXPECT_EQ(game.wait(), 1);
+    EXPECT_THAT(game.errors(), HasSubstr("the play since the last save could not be kept"));
 }
 
 TEST_F(RealWindow, ASignalIsAnOrderlyExit) {

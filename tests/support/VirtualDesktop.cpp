@@ -7,6 +7,7 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace vortanel::test {
@@ -31,6 +32,19 @@ bool VirtualDesktop::control(const std::vector<std::string>& commands) const {
     if (!eventually([&] { return Process(inside(command)).wait() == 0; }))
         return false;
     command.insert(command.end(), commands.begin(), commands.end());
+    return Process(inside(command)).wait() == 0;
+}
+
+bool VirtualDesktop::closeMessageBox() const {
+    // A message box has no class, unlike the game's window; the root window, always found, has none either.
+    std::vector<std::string> command{"xdotool", "search", "--onlyvisible", "--class", "^$"};
+    const auto hasBox = [&] {
+        Process search(inside(command));
+        return search.wait() == 0 && std::ranges::count(search.output(), '\n') >= 2;
+    };
+    if (!eventually(hasBox))
+        return false;
+    command.insert(command.end(), {"key", "--window", "%@", "Return"});
     return Process(inside(command)).wait() == 0;
 }
 

@@ -24,6 +24,9 @@ public:
         return control({"windowfocus", "--sync", "%1", "key", "--window", "0", "Escape"});
     }
 
+    /// Waits for a message box and closes it with Return. False when none comes.
+    bool closeMessageBox() const;
+
     engine::Image screenshot() const;
 
 private:
