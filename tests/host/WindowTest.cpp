@@ -66,6 +66,19 @@ struct RealWindow : testing::Test {
             return 0;
         }
     }
+    /// Whether something is shown on the otherwise black screen, clear of its left and right edges.
+    bool showsOnlyWithinTheScreen() const {
+        constexpr engine::Pixel black{0, 0, 0, 255};
+        const engine::Image screen = desktop.screenshot();
+        bool shown = false, within = true;
+        for (int y = 0; y < VirtualDesktop::height; ++y) {
+            for (int x = 0; x < VirtualDesktop::width; ++x)
+                shown = shown || screen.at(x, y) != black;
+            within = within && screen.at(0, y) == black && screen.at(VirtualDesktop::width - 1, y) == black;
+        }
+        return shown && within;
+    }
+
     bool isPlaying() const {
         return eventually([this] { return saved(keys::maioHantei.name) == 1; });
     }
@@ -110,6 +123,10 @@ TEST_F(RealWindow, PlayThatCannotBeKeptOnQuittingIsToldInAWindow) {
         return std::filesystem::create_directory(save, ignored);
     }));
     game.signal(SIGTERM);
+    // The box breaks the long sentence into lines, so that it fits even this narrow screen. The game's
+    // window has gone by the time the box comes.
+    ASSERT_TRUE(eventually([this] { return desktop.showsMessageBox(); }));
+    EXPECT_TRUE(eventually([this] { return showsOnlyWithinTheScreen(); }));
     EXPECT_TRUE(desktop.closeMessageBox());
     EXPECT_EQ(game.wait(), 1);
     EXPECT_THAT(game.errors(), HasSubstr("the play since the last save could not be kept"));

@@ -35,15 +35,20 @@ bool VirtualDesktop::control(const std::vector<std::string>& commands) const {
     return Process(inside(command)).wait() == 0;
 }
 
+namespace {
+// A message box has no class, unlike the game's window; the root window, always found, has none either.
+const std::vector<std::string> classless{"xdotool", "search", "--onlyvisible", "--class", "^$"};
+} // namespace
+
+bool VirtualDesktop::showsMessageBox() const {
+    Process search(inside(classless));
+    return search.wait() == 0 && std::ranges::count(search.output(), '\n') >= 2;
+}
+
 bool VirtualDesktop::closeMessageBox() const {
-    // A message box has no class, unlike the game's window; the root window, always found, has none either.
-    std::vector<std::string> command{"xdotool", "search", "--onlyvisible", "--class", "^$"};
-    const auto hasBox = [&] {
-        Process search(inside(command));
-        return search.wait() == 0 && std::ranges::count(search.output(), '\n') >= 2;
-    };
-    if (!eventually(hasBox))
+    if (!eventually([this] { return showsMessageBox(); }))
         return false;
+    std::vector<std::string> command = classless;
     command.insert(command.end(), {"key", "--window", "%@", "Return"});
     return Process(inside(command)).wait() == 0;
 }

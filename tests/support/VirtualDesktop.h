@@ -24,6 +24,7 @@ public:
         return control({"windowfocus", "--sync", "%1", "key", "--window", "0", "Escape"});
     }
 
+    bool showsMessageBox() const;
     /// Waits for a message box and closes it with Return. False when none comes.
     bool closeMessageBox() const;
 
