@@ -15,6 +15,13 @@ constexpr engine::Vec2 units(float x, float y) {
     return {x * u, y * u};
 }
 
+/// Where a shield or a window waits unseen, `widths` screen widths along and at half the screen's height.
+constexpr engine::Vec2 offScreen(engine::Size screen, float widths) {
+    return {widths * screen.width, screen.height / 2};
+}
+/// The battle parks its shields five widths along; the story its shield, and the pause its overlay, ten.
+inline constexpr float nearParking = 5, farParking = 10;
+
 /// Screens lower than this have no room for share buttons.
 inline constexpr float shortScreenHeight = 860;
 

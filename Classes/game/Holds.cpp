@@ -1,5 +1,7 @@
 #include "Classes/game/Holds.h"
 
+#include "Classes/common/Layout.h"
+
 namespace vortanel {
 
 Holds::Holds(Ref<Node> shield) : shield_(std::move(shield)) {
@@ -20,7 +22,7 @@ void Holds::apply() const {
     using enum Hold;
     const Size screen = director().winSize();
     const bool shields = has(CriticalFlash) || has(FeverStart) || has(Transition);
-    shield_->setPosition({screen.width * (shields ? 0.5f : 5), screen.height / 2});
+    shield_->setPosition(shields ? screen.center() : offScreen(screen, nearParking));
     director().setTimeScale(has(Window) ? 0 : has(CriticalFlash) || has(FeverBurst) ? 0.15f : 1);
 }
 

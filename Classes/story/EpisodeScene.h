@@ -104,7 +104,7 @@ private:
     void wander(int member) override;
     Vec2 center() const { return size().center(); }
     /// Where a shield waits while it is not wanted.
-    Vec2 parked() const { return {10 * winWidth, winHeight / 2}; }
+    Vec2 parked() const { return offScreen({winWidth, winHeight}, farParking); }
     Vec2 stageRest() const { return {winWidth / 2, winHeight - stageBg->height() / 2}; }
 
     void onEpisodeStart();

@@ -17,7 +17,8 @@ void GameScene::addStage() {
     stageBgHomeX = winWidth / 2;
     stageBgHomeY = winHeight - StageBg->height() / 2;
     add(StageBg, {stageBgHomeX, stageBgHomeY}, 50);
-    setStageTapShieldMenu(StageBg->add(createTapShield(), {5 * winWidth, winHeight / 2}, layer::stageShield));
+    setStageTapShieldMenu(
+        StageBg->add(createTapShield(), offScreen({winWidth, winHeight}, nearParking), layer::stageShield));
 }
 
 void GameScene::dressStage(int stage, int wave) {

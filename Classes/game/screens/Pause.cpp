@@ -55,7 +55,7 @@ void GameScene::onPauseMenu() {
 void GameScene::shareFromPause(const Ref<ModalWindow>& overlay) {
     if (std::exchange(pauseShareBusy, true))
         return;
-    overlay->setPosition({10 * winWidth, winHeight / 2});
+    overlay->setPosition(offScreen({winWidth, winHeight}, farParking));
     const auto shield = add(createTapShield(), size().center(), layer::window);
     playSound("se_camera.mp3");
     shareText = Localize::localize(shareTexts[roll() % std::size(shareTexts)]);
