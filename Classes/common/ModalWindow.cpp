@@ -8,7 +8,11 @@
 namespace vortanel {
 
 Ref<Menu> createTapShield() {
-    return Menu::create("cm_tapShield.png");
+    return Menu::create(tapSheet);
+}
+
+Ref<Menu> createTapField(std::function<void()> onTap) {
+    return Menu::create(tapSheet, std::move(onTap));
 }
 
 Ref<ModalWindow> ModalWindow::open(Node& scene, const Look& look) {

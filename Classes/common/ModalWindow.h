@@ -5,8 +5,13 @@
 
 namespace vortanel {
 
+/// The clear sheet, the size of a full screen, that every shield and tap field is made of.
+inline constexpr std::string_view tapSheet = "cm_tapShield.png";
+
 /// A clear sheet the size of the screen that swallows every touch.
 Ref<Menu> createTapShield();
+/// The same sheet, answering every tap on it with `onTap`.
+Ref<Menu> createTapField(std::function<void()> onTap);
 
 struct ButtonLook {
     std::string_view normal, pressed = {};

@@ -62,7 +62,7 @@ void GameScene::init() {
     addTabBar();
     addMenuBack();
     addSkillBar();
-    add(Menu::create("cm_tapShield.png", call(&GameScene::onStageTap)), size().center(), 51);
+    stageTapField = add(createTapField(call(&GameScene::onStageTap)), size().center(), 51);
     addFighters();
     onPartyAtkStart();
     setHeroView();

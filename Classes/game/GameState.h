@@ -34,6 +34,8 @@ struct GameState : GameProperties {
     // The frame around the battlefield.
     const Ref<Menu> screenTapShield = createTapShield();
     Holds holds{screenTapShield};
+    /// A tap on either strikes: the one over the stage, and the one that the menu's back carries above it.
+    Ref<Menu> stageTapField, menuTapField;
     Ref<Label> stageTitleLabel, goldLabel, diaLabel, orbLabel;
     Ref<Sprite> menuBack;
     Ref<Menu> menuBtn;

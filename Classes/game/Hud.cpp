@@ -90,10 +90,12 @@ void GameScene::addMenuBack() {
     addTool(Menu::create("cm_settingBtn.png", "cm_settingBtnOn.png", call(&GameScene::onSettingBtnPressed)),
             0.2f);
 
-    menuBack
-        ->add(Menu::create("cm_tapShield.png", call(&GameScene::onStageTapAboveMenu)),
-              {winWidth / 2, 1533.6f}, layer::menuField)
-        ->setOpacity(100);
+    // A full sheet tall, centred 1.35 sheets up the back, it begins just under the back's top and covers the
+    // stage above the menu, however high the menu has risen.
+    constexpr float menuTapFieldY = 1.35f * designSize.height;
+    menuTapField = menuBack->add(createTapField(call(&GameScene::onStageTapAboveMenu)),
+                                 {winWidth / 2, menuTapFieldY}, layer::menuField);
+    menuTapField->setOpacity(100);
 }
 
 void GameScene::onEscapeBtnPressed() {

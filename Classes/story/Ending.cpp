@@ -31,8 +31,8 @@ Ref<Label> createCardText(std::string_view text, float size, float lineHeight = 
 
 void EpisodeScene::startEnding() {
     // Route A's shield lies level with the ending's layer; the others' above it.
-    endTapShieldBtn = add(Button::create("cm_tapShield.png"), center(),
-                          storyNo == StoryA ? layer::ending : layer::endShield);
+    endTapShieldBtn =
+        add(Button::create(tapSheet), center(), storyNo == StoryA ? layer::ending : layer::endShield);
     endTapShieldBtn->setTouchHandler([this](TouchPhase phase) { onEndingTouch(phase); });
     showPicture(*endLayer, "cm_black.png", {.at = center(), .scale = 2, .opacity = 0}, {act::fadeTo(4, 153)});
     timeline().at(3.8f, [this] { onCreditRoll(); }).at(28, [this] { onEndCard(); });
