@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 
 /// Every saved key, with its default and the range that it is read within. A range only guards against an
 /// edited save: it keeps per-level loops short and prices, damage and hit points finite.
@@ -98,6 +99,10 @@ inline constexpr IntKey feverLevel{"UD_feverLevel", 1, 1, 134};
 inline constexpr IntKey swatLevel{"UD_swatLevel", 1, 1, 134};
 /// Members 1 to 14 (0 is not hired), then the SWAT soldier, then one that is only ever reset.
 inline constexpr auto partyLevel = detail::family(detail::partyLevelNames, IntKey{"", 0, 0, 6500});
+/// The fourteen members hired for gold, whom a prestige lets go.
+inline constexpr std::span hiredPartyLevels = std::span(partyLevel).first<14>();
+/// The SWAT soldier's: never hired, he is let go only by the prestige after an ending.
+inline constexpr const IntKey& swatPartyLevel = partyLevel[14];
 /// 0 until the item is drawn.
 inline constexpr std::array boostLevel{
     detail::boost("UD_boost01_listA_Level"),  detail::boost("UD_boost02_listB_Level"),

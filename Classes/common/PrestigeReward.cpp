@@ -3,8 +3,6 @@
 #include "Classes/app/Keys.h"
 #include "Classes/common/Engine.h"
 
-#include <span>
-
 namespace vortanel {
 
 void savePrestige(const PrestigeReward& reward, int story) {
@@ -19,7 +17,7 @@ void savePrestige(const PrestigeReward& reward, int story) {
     store().set(keys::story, story);
     for (const auto& key : {keys::stage, keys::stageMonster, keys::level})
         store().set(key, 1);
-    for (const auto& key : std::span(keys::partyLevel).first<14>())
+    for (const auto& key : keys::hiredPartyLevels)
         store().set(key, 0);
     store().set(keys::goldStr, "0");
 }

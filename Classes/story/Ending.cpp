@@ -118,7 +118,7 @@ void EpisodeScene::onAlertRestart() {
     window->addButton(buttons::ok, window->centered(3 * u, 110), sounds::confirm, [this, reward] {
         savePrestige(reward, std::min<int>(storyNo + 1, StoryC));
         // Unlike a prestige in battle, this one resets the SWAT soldier.
-        store().set(keys::partyLevel[14], 0);
+        store().set(keys::swatPartyLevel, 0);
         onGameView();
     });
 }

@@ -95,7 +95,7 @@ TEST(Ending, ThePrestigeCanBeDeclinedAndIsPaidOnce) {
     EXPECT_EQ(reader.get(keys::orb), 7);
     EXPECT_EQ(reader.get(keys::prestageTimes), 1);
     EXPECT_EQ(reader.get(keys::stage), 1);
-    EXPECT_EQ(reader.get(keys::partyLevel[14]), 0);
+    EXPECT_EQ(reader.get(keys::swatPartyLevel), 0);
     EXPECT_EQ(reader.get(keys::feverLevel), 9);
 }
 
