@@ -99,9 +99,11 @@ void GameScene::onParty04Atk(float) {
 }
 
 void GameScene::chargeAsBattleMaster() {
+    // He comes home a step in front of the place he first stood at (z 55 in his row), and stays there.
+    constexpr int homeAfterCharge = 60;
     const auto goHome = [this] {
         Party04Player->run({act::moveTo(0.05f, members[BattleMaster].home)});
-        Party04Player->setZ(60);
+        Party04Player->setZ(homeAfterCharge);
     };
     if (!isGateOpen()) {
         rest(BattleMaster);
