@@ -48,6 +48,7 @@ void slide(Node& slot, Node& plate, Place to, float seconds, engine::Ease ease) 
 } // namespace
 
 void EpisodeScene::addPortraits() {
+    // A unit shorter from the last numbered episode on, the three finals included.
     const float length = (episodeNo < finalEpisodeNo - 1 ? 12 : 11) * u;
     leftCharaLayer = addSlot(*this, Sprite::create(cast::hero.portrait), leftGone.portrait);
     leftNamePlate = addPlate(*this, length, leftGone.plate);

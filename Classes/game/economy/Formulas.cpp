@@ -82,6 +82,7 @@ double timedSkillPrice(int level) {
 
 PrestigeReward prestigeReward(int heroLevel, int stage, std::span<const int> memberLevels,
                               double bonusPercent) {
+    // The summoner's levels earn no DIA; every other member's do.
     const int counted = std::accumulate(memberLevels.begin(), memberLevels.end(), -memberLevels[Summoner]);
     const auto boosted = [&](float dia) { return static_cast<float>(dia * factorOf(bonusPercent) * 2); };
     return {boosted(static_cast<float>(5 + 4 * (heroLevel - 50))),

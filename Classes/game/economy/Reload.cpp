@@ -134,6 +134,7 @@ void GameScene::showAffordability() {
 
 void GameScene::onPartyBtnImgReload() {
     showAffordability();
+    // Here the last fever level shows a round minute, not the duration that a reload works out.
     if (store().get(keys::feverLevel) >= lastTimedSkillLevel)
         showAtLastLevel(heroRows[FeverRow], 60);
 }
