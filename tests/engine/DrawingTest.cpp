@@ -70,7 +70,7 @@ TEST_F(DrawingTest, LeavingOutClearPartsAndFilteringChangesNoPixel) {
     whole->setPicture("ring.png");
     for (const auto& [x, scale, degrees] :
          {std::tuple{220.f, 1.f, 0.f}, {220.5f, 1, 0}, {50, 0.17f, 0}, {50, 0.17f, 30}}) {
-        const auto pixelsOf = [&](const Ref<Sprite>& sprite) {
+        const auto pixelsOf = [&, x = x, scale = scale, degrees = degrees](const Ref<Sprite>& sprite) {
             trimmed->setVisible(sprite == trimmed), whole->setVisible(sprite == whole);
             sprite->setPosition({x, 50}), sprite->setScale(scale), sprite->setRotation(degrees);
             return draw().pixels;

@@ -75,7 +75,7 @@ TEST_F(TouchTest, AHandlerMayRemoveItsOwnWindowInAnyPhase) {
     for (const auto& [fatal, heard] : {std::pair{Began, "."}, {Moved, ".."}, {Ended, "..."}}) {
         auto window = stage().add(Layer::create());
         window->add(Button::create("button.png"), {20, 20})
-            ->setTouchHandler([this, window, fatal, mark = std::string(".")](TouchPhase phase) {
+            ->setTouchHandler([this, window, fatal = fatal, mark = std::string(".")](TouchPhase phase) {
                 if (phase == fatal)
                     window->remove();
                 log += mark;
