@@ -82,6 +82,28 @@ constexpr BossCase bosses[] = {
 INSTANTIATE_TEST_SUITE_P(Bosses, EachBoss, testing::ValuesIn(bosses),
                          [](const auto& test) { return "Stage" + std::to_string(test.param.stage); });
 
+TEST(Boss, SquatAndTallOnesCarryTheirMeterLowerAndTakeTheirBlowsWhereTheyStand) {
+    const struct {
+        int stage;
+        /// In layout units above the top of the boss's box; none for under its feet.
+        std::optional<float> meterAboveTop;
+        Vec2 hitPoint;
+    } bosses[] = {
+        {2, 1, units(4, 5)}, {32, -3, units(3, 6)}, {37, -5.5f, units(4, 5)}, {69, {}, units(4, 5)}};
+    for (const auto& boss : bosses) {
+        SCOPED_TRACE(boss.stage);
+        Fighting game;
+        const GameScene& scene = game.startAt(boss.stage, 10);
+        const float top = scene.bossLayer->size().height;
+        EXPECT_FLOAT_EQ(scene.bossHpBarBase->position().y,
+                        boss.meterAboveTop ? top + *boss.meterAboveTop * u : 0);
+        EXPECT_EQ(scene.bossHpBar->position().y, scene.bossHpBarBase->position().y);
+        const Vec2 hitPoint = scene.bossPos() - scene.bossLayer->position();
+        EXPECT_NEAR(hitPoint.x, boss.hitPoint.x, 1e-3);
+        EXPECT_NEAR(hitPoint.y, boss.hitPoint.y, 1e-3);
+    }
+}
+
 TEST(Boss, TheQuestionStopsTheClockUntilItIsAnswered) {
     Fighting game;
     GameScene& scene = game.startAt(2, 10);
