@@ -8,8 +8,6 @@
 #include "Classes/game/economy/Boosts.h"
 #include "engine/ui/Gauge.h"
 
-#include <tuple>
-
 namespace vortanel {
 
 /// Everything else that the main scene keeps between frames. What must outlive it is in the store.
