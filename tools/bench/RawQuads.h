@@ -9,18 +9,31 @@ class Runner;
 
 namespace vortanel::bench {
 
-/// The yardstick for the renderer: blended quads of one texture in one draw call, with none of the engine in
-/// between. It draws into the current context, one pixel a point.
+/// How a raw quad is drawn.
+struct Way {
+    int texture = 0; ///< In the order added, from the one that the constructor takes.
+    bool blended = true;
+
+    friend bool operator==(Way, Way) = default;
+};
+
+/// The yardstick for the renderer: textured quads, with none of the engine in between. Quads are drawn in the
+/// order added, one draw call for each run of one texture and blending. It draws into the current context,
+/// one pixel a point.
 class RawQuads {
 public:
+    /// Starts with one texture, filtered linearly.
     RawQuads(const engine::Image& texture, engine::Size screen);
     RawQuads(const RawQuads&) = delete;
     RawQuads& operator=(const RawQuads&) = delete;
     ~RawQuads();
 
-    void clear() { vertices_.clear(); }
+    /// Returns the number of the new texture; `filtered` chooses linear filtering over the nearest texel.
+    int addTexture(const engine::Image& texture, bool filtered);
+
+    void clear() { vertices_.clear(), runs_.clear(); }
     /// `texels` count from the top left of the texture.
-    void add(const engine::Rect& onScreen, const engine::Rect& texels, std::uint8_t opacity);
+    void add(const engine::Rect& onScreen, const engine::Rect& texels, std::uint8_t opacity, Way way = {});
     /// Clears the screen and draws the quads.
     void draw() const;
 
@@ -29,10 +42,20 @@ private:
         engine::Vec2 position, uv;
         float opacity;
     };
+    struct Texture {
+        unsigned name;
+        engine::Size size;
+    };
+    struct Run {
+        Way way;
+        int firstVertex, vertices;
+    };
 
-    engine::Size screen_, textureSize_;
+    engine::Size screen_;
+    std::vector<Texture> textures_;
     std::vector<Vertex> vertices_;
-    unsigned program_ = 0, texture_ = 0, buffer_ = 0;
+    std::vector<Run> runs_;
+    unsigned program_ = 0, buffer_ = 0;
 };
 
 /// Waits until everything that was asked of the graphics driver has been painted.

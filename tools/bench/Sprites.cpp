@@ -27,17 +27,6 @@ Vec2 placeOf(int sprite, int frame, Size screen) {
     return {along(0.7548777f, 0.002f, screen.width), along(0.5698403f, 0.001f, screen.height)};
 }
 
-/// The backdrop, with the sprite a little way under it.
-Image atlasOf(const Image& backdrop, const Image& sprite) {
-    if (sprite.width != spriteSide || sprite.height != spriteSide)
-        throw std::runtime_error("the sprite's picture has changed its size");
-    Image atlas{backdrop.width, backdrop.height + 1 + spriteSide};
-    std::ranges::copy(backdrop.pixels, atlas.pixels.begin());
-    for (int y = 0; y < spriteSide; ++y)
-        std::copy_n(&sprite.at(0, y), spriteSide, &atlas.at(0, backdrop.height + 1 + y));
-    return atlas;
-}
-
 void requireAlike(const Image& one, const Image& other) {
     if (!std::ranges::equal(one.pixels, other.pixels, [](engine::Pixel a, engine::Pixel b) {
             return std::abs(a.green - b.green) <= 16;
@@ -65,15 +54,17 @@ Figures measureSprites(Runner& game) {
         finishDrawing();
     };
 
-    RawQuads quads(atlasOf(pixelsOf(backdropPicture), pixelsOf(spritePicture)), screen);
+    // The same choices as the scene graph's: the opaque backdrop unblended, the backdrops by the nearest
+    // texel.
+    RawQuads quads(pixelsOf(spritePicture), screen);
+    const int backdrop = quads.addTexture(pixelsOf(backdropPicture), false);
     const auto drawRaw = [&](int frame) {
         quads.clear();
         for (const std::uint8_t opacity : backdropOpacities)
-            quads.add(Rect::of(screen), Rect::of(screen), opacity);
-        const Vec2 texel{0, screen.height + 1};
+            quads.add(Rect::of(screen), Rect::of(screen), opacity, {backdrop, opacity < 255});
         for (int i = 0; i < spriteCount; ++i) {
             const Vec2 corner = placeOf(i, frame, screen);
-            quads.add({corner, corner + spriteExtent}, {texel, texel + spriteExtent}, 255);
+            quads.add({corner, corner + spriteExtent}, Rect::of({spriteSide, spriteSide}), 255);
         }
         quads.draw();
         finishDrawing();
@@ -91,7 +82,7 @@ Figures measureSprites(Runner& game) {
     }
     engine::log("the sprites take {:.2f} ms, the raw quads {:.2f} ms", graph.median(), raw.median());
     return {{"spritesOverRaw", graph.median() / raw.median(),
-             "3 full-screen and 1500 moving sprites, over the same quads in one raw draw call"}};
+             "3 full-screen and 1500 moving sprites, over the same quads drawn the same way by raw calls"}};
 }
 
 } // namespace vortanel::bench
