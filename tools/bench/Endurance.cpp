@@ -19,12 +19,60 @@ double megabytesOf(std::string_view entry) {
     throw std::runtime_error("cannot read this process's use of memory");
 }
 
+using Open = void (GameScene::*)();
+
+constexpr std::string_view ok = "cm_alertBtn_ok.png", no = "cm_alertBtn_no.png",
+                           close = "setting_closeBtn.png";
+
+/// The main scene's windows, each with the button that closes it; the one without closes by itself.
+constexpr std::pair<Open, std::string_view> windows[] = {{&GameScene::onAlertSingle, ok},
+                                                         {&GameScene::onAlertAutoRemove, {}},
+                                                         {&GameScene::onAlertVideo, no},
+                                                         {&GameScene::onAlertReview, "Remaind me later"},
+                                                         {&GameScene::onAlertGacha, no},
+                                                         {&GameScene::onAlertEscape, no},
+                                                         {&GameScene::onPrestageAlert, no},
+                                                         {&GameScene::onTutorial_fever, ok},
+                                                         {&GameScene::onPauseMenu, "pause_playBtn.png"}};
+
+/// Lets what was just opened come to rest, and draws it.
+void show(Runner& game) {
+    game.wait(0.6);
+    finishFrame(game);
+}
+
+/// Opens every panel and window of the main scene once, and closes it again, ending on the party panel.
+void openEverything(Runner& game) {
+    GameScene& scene = *game.scene<GameScene>();
+    for (const Open tab :
+         {&GameScene::onHeroOpen, &GameScene::onBoostOpen, &GameScene::onShopOpen, &GameScene::onPartyOpen}) {
+        (scene.*tab)();
+        show(game);
+    }
+    for (const auto& [open, closer] : windows) {
+        (scene.*open)();
+        show(game);
+        closer.empty() ? game.wait(3.5) : game.tap(closer);
+    }
+    scene.onSettingOpen();
+    show(game);
+    for (const std::string_view panel : {"setting_stats.png", "setting_event.png"}) {
+        game.tap(panel);
+        show(game);
+        game.tap(close);
+        show(game);
+    }
+    game.tap(close);
+    show(game);
+}
+
 void play(HeavyScene& heavy, int seconds) {
     for (int frame = 0; frame < 60 * seconds; ++frame)
         heavy.step();
 }
 
-/// The opening of an episode, then the heavy scene until the clock shows `end`, drawn every few seconds.
+/// The opening of an episode, then every panel and window of the main scene, then the heavy scene until the
+/// clock shows `end`, drawn every few seconds.
 void playRound(Runner& game, int episode, double end) {
     game.set(keys::episodeNo, episode);
     director().runScene(EpisodeScene::createScene);
@@ -33,7 +81,9 @@ void playRound(Runner& game, int episode, double end) {
         finishFrame(game);
     }
     director().runScene(GameScene::createScene);
-    for (HeavyScene heavy(game); game.time() < end; finishFrame(game))
+    HeavyScene heavy(game);
+    openEverything(game);
+    for (; game.time() < end; finishFrame(game))
         play(heavy, 3);
 }
 
@@ -60,7 +110,8 @@ Figures measureMemory(Runner& game) {
         if (round * roundMinutes == 10)
             early = megabytesOf("VmRSS:");
     }
-    return {{"peakRssMb", megabytesOf("VmHWM:"), "the most memory held in two hours of game time"},
+    return {{"peakRssMb", megabytesOf("VmHWM:"),
+             "the most memory held in two hours of game time, every panel and window opened"},
             {"rssGrowthPercent", (megabytesOf("VmRSS:") / early - 1) * 100,
              "from minute 10 to hour 2 of game time, with an episode every 5 minutes"}};
 }
