@@ -1,9 +1,9 @@
+#include "tools/art/CommandLine.h"
 #include "tools/art/ContactSheet.h"
 #include "tools/art/FileBytes.h"
 #include "tools/art/Library.h"
 #include "tools/art/Rig.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include <sstream>
@@ -18,7 +18,10 @@ struct Job {
     /// Tells the build which files the output was made from.
     void recordSources(const std::set<fs::path>& sources) const {
         const auto escaped = [](const fs::path& path) {
-            return CLI::detail::find_and_replace(path, " ", "\\ ");
+            std::string text = path;
+            for (auto space = text.find(' '); space != std::string::npos; space = text.find(' ', space + 2))
+                text.replace(space, 1, "\\ ");
+            return text;
         };
         std::string rule = escaped(output) + ':';
         for (const auto& file : sources)
@@ -63,41 +66,45 @@ std::vector<fs::path> unlisted(const std::vector<fs::path>& files, const fs::pat
     return all;
 }
 
-CLI::App* addJob(CLI::App& app, const char* name, const char* purpose, Job& job, void (*build)(const Job&)) {
-    auto* command = app.add_subcommand(name, purpose);
-    command->add_option("source", job.source)->required();
-    command->add_option("--library", job.library, "The folder of all SVG sources")->required();
-    command->add_option("--output", job.output)->required();
-    command->add_option("--depfile", job.depfile)->required();
-    return command->callback([&job, build] { build(job); });
+art::CommandLine& addJob(art::CommandLine& commandLine, const char* name, const char* purpose, Job& job,
+                         void (*build)(const Job&)) {
+    auto& command = commandLine.subcommand(name, purpose, [&job, build] { build(job); });
+    command.add("source", job.source).required();
+    command.add("--library", job.library, "The folder of all SVG sources").required();
+    command.add("--output", job.output).required();
+    command.add("--depfile", job.depfile).required();
+    return command;
 }
 
 } // namespace
 
 int main(int argc, char** argv) try {
-    CLI::App app("Builds Vortanel's pictures and figures from their sources.");
-    app.require_subcommand(1);
+    art::CommandLine commandLine("Builds Vortanel's pictures and figures from their sources.");
+    commandLine.requireSubcommand();
 
     Job job;
-    addJob(app, "pictures", "Paint every drawing of an SVG file; the output lists them", job, buildPictures)
-        ->add_option("--folder", job.folder, "Where the pictures go")
-        ->required();
-    addJob(app, "rig", "Compile a rig into an animation set", job, buildRig);
+    addJob(commandLine, "pictures", "Paint every drawing of an SVG file; the output lists them", job,
+           buildPictures)
+        .add("--folder", job.folder, "Where the pictures go")
+        .required();
+    addJob(commandLine, "rig", "Compile a rig into an animation set", job, buildRig);
 
     std::vector<fs::path> files;
     art::ContactOptions options;
-    auto* sheet = app.add_subcommand("sheet", "Write a contact sheet of built pictures and animation sets");
-    sheet->add_option("output", job.output)->required();
-    sheet->add_option("files", files, "Built .png and .ssbp files, and .txt lists of pictures")->required();
-    sheet->add_option("--folder", job.folder, "Where the listed pictures are");
-    sheet->add_option("--scale", options.scale);
-    sheet->add_option("--width", options.width);
-    sheet->add_option("--frames", options.frames, "Moments shown of each animation");
-    sheet->add_option("--only", options.only, "Only the animations whose names match");
-    sheet->callback(
-        [&] { art::writeFile(job.output, art::contactSheet(unlisted(files, job.folder), options).png()); });
+    auto& sheet =
+        commandLine.subcommand("sheet", "Write a contact sheet of built pictures and animation sets", [&] {
+            art::writeFile(job.output, art::contactSheet(unlisted(files, job.folder), options).png());
+        });
+    sheet.add("output", job.output).required();
+    sheet.add("files", files, "Built .png and .ssbp files, and .txt lists of pictures").required();
+    sheet.add("--folder", job.folder, "Where the listed pictures are");
+    sheet.add("--scale", options.scale);
+    sheet.add("--width", options.width);
+    sheet.add("--frames", options.frames, "Moments shown of each animation");
+    sheet.add("--only", options.only, "Only the animations whose names match");
 
-    CLI11_PARSE(app, argc, argv);
+    if (const auto stop = commandLine.parse(argc, argv))
+        return *stop;
 } catch (const std::exception& error) {
     fmt::print(stderr, "vortanel-art: {}\n", error.what());
     return 1;

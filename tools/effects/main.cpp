@@ -1,7 +1,7 @@
+#include "tools/art/CommandLine.h"
 #include "tools/art/FileBytes.h"
 #include "tools/effects/Painter.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 int main(int argc, char** argv) try {
@@ -9,13 +9,14 @@ int main(int argc, char** argv) try {
     std::filesystem::path library, folder, list;
     std::string pieces;
 
-    CLI::App app("Paints Vortanel's effect sheets from their descriptions.");
-    app.add_option("sources", sources)->required();
-    app.add_option("--library", library, "The folder of all SVG sources")->required();
-    app.add_option("--pieces", pieces, "The file in it whose drawings serve as shapes")->required();
-    app.add_option("--folder", folder, "Where the sheets go")->required();
-    app.add_option("--output", list, "A file that lists them")->required();
-    CLI11_PARSE(app, argc, argv);
+    art::CommandLine commandLine("Paints Vortanel's effect sheets from their descriptions.");
+    commandLine.add("sources", sources).required();
+    commandLine.add("--library", library, "The folder of all SVG sources").required();
+    commandLine.add("--pieces", pieces, "The file in it whose drawings serve as shapes").required();
+    commandLine.add("--folder", folder, "Where the sheets go").required();
+    commandLine.add("--output", list, "A file that lists them").required();
+    if (const auto stop = commandLine.parse(argc, argv))
+        return *stop;
 
     effects::Shapes shapes(library, pieces);
     std::string made;

@@ -1,7 +1,6 @@
+#include "tools/art/CommandLine.h"
 #include "tools/art/FileBytes.h"
 #include "tools/fonts/GlyphSheet.h"
-
-#include <CLI/CLI.hpp>
 
 #include <iostream>
 
@@ -27,11 +26,12 @@ void build(const std::filesystem::path& source, const std::filesystem::path& fol
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Renders a bitmap font of printable ASCII."};
+    art::CommandLine commandLine("Renders a bitmap font of printable ASCII.");
     std::string source, folder;
-    app.add_option("source", source, "The font's description")->required();
-    app.add_option("--folder", folder, "Receives fonts/NAME.fnt and images/NAME.png")->required();
-    CLI11_PARSE(app, argc, argv);
+    commandLine.add("source", source, "The font's description").required();
+    commandLine.add("--folder", folder, "Receives fonts/NAME.fnt and images/NAME.png").required();
+    if (const auto stop = commandLine.parse(argc, argv))
+        return *stop;
     try {
         build(source, folder);
     } catch (const std::exception& error) {
