@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/common/Layout.h"
-#include "Classes/common/Zombies.h"
+#include "Classes/common/StageBands.h"
 
 #include <optional>
 #include <string>
@@ -9,27 +9,6 @@
 namespace vortanel {
 
 inline constexpr int lastStage = 70, wavesInStage = 10;
-
-enum class Weather { Clear, Smoke, Fire };
-
-/// A run of stages in one place.
-struct StageBand {
-    int last;
-    std::string_view place, picture;
-    Weather weather;
-    std::string_view music;
-    ZombieKinds zombies;
-    /// Raises hit points, and is taken out again when gold is worked out from them.
-    double toughness;
-    double goldFactor = 1;
-    /// What offline gold pays an hour, in kills.
-    double killsAnHour = 18;
-    /// Story C is a little gentler in two bands.
-    double toughnessInStoryC = toughness;
-};
-
-/// The band of any stage; beyond the last, the game goes on in an endless one.
-const StageBand& bandOf(int stage);
 
 /// "STATE OF UTAH | STAGE 03/05" and "WAVE_01/10".
 std::string stageTitle(int stage);
