@@ -57,7 +57,7 @@ void EpisodeScene::init() {
     stageBg = add(Scenery::create(), {}, 1);
     stageBg->setPosition(stageRest());
     blackCoverImg = showPicture(*this, "cm_black.png", {.at = center(), .z = 2, .scale = 1.5f});
-    addCrowd(script_ ? script_->crowd : finalCrowd);
+    addCrowd(script_ ? script_->zombies() : finalCrowd);
     const auto grain = createScreenTexture();
     stageBg->add(grain, {stageBg->width() / 2, stageBg->height() - grain->height() / 2}, layer::grain);
 

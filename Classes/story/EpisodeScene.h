@@ -25,6 +25,8 @@ public:
     void runStep(Steps steps);
     /// The step of the story that began last; null before the first.
     const StoryStep* currentStep() const { return currentStep_; }
+    /// What is being played; null when no script has the saved episode.
+    const Script* script() const { return script_; }
 
     /// Each posts one row to the chat: a text, or the picture of that name.
     void onEpisodeHero(const std::string& limeText);

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "Classes/common/Layout.h"
-#include "Classes/common/Zombies.h"
+#include "Classes/common/StageBands.h"
 #include "Classes/story/StoryStep.h"
 
+#include <optional>
 #include <span>
 
 namespace vortanel {
@@ -37,8 +38,11 @@ inline constexpr ZombieKinds finalCrowd = townsfolk(5, 5);
 
 /// One episode or final route: its stage, and its steps in the order they are played.
 struct Script {
-    std::string_view stagePicture, music;
-    ZombieKinds crowd = finalCrowd;
+    /// The band of stages whose last boss the episode follows: the place that it names, and the picture and
+    /// the crowd of its stage unless the script sets them, as only a few do on purpose.
+    const StageBand* band = nullptr;
+    std::string_view stagePicture = {}, music = {};
+    std::optional<ZombieKinds> crowd = {};
     engine::Vec2 crowdOffset;
     /// Adds whatever else is on the stage from the start.
     Staging dress = nullptr;
@@ -47,6 +51,10 @@ struct Script {
     /// The balloon scene, beginning with its opening.
     Steps scene;
     const EndCard* endCard = nullptr;
+
+    std::string_view place() const { return band->place; }
+    std::string_view picture() const { return stagePicture.empty() ? band->picture : stagePicture; }
+    const ZombieKinds& zombies() const { return crowd ? *crowd : band->zombies; }
 };
 
 /// The values of `keys::story`.

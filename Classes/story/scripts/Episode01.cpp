@@ -56,7 +56,7 @@ constexpr LocalizedText legend{"很久很久以前，\n"
                                "そして、わりとすぐ忘れた。"};
 
 void enterKansas(EpisodeScene& scene) {
-    arriveAt(scene, "STATE OF KANSAS", "The story starts from here...");
+    arriveAt(scene, "The story starts from here...");
 }
 
 void crowdAnswers(EpisodeScene& scene) {
@@ -273,8 +273,7 @@ constexpr StoryStep lines[]{
 } // namespace
 
 constexpr Script episode01{
-    .stagePicture = "stage_01.png",
-    .crowd = townsfolk(1, 4),
+    .band = &bandOf(2),
     .crowdOffset = crowdOffStage,
     .dress = lowSmoke,
     .prologue = prologue,

@@ -9,7 +9,7 @@ void distantGroans(EpisodeScene& scene) {
 }
 
 void enterUtah(EpisodeScene& scene) {
-    arriveAt(scene, "STATE OF UTAH", "Episode 2");
+    arriveAt(scene, "Episode 2");
     distantGroans(scene);
 }
 
@@ -151,9 +151,8 @@ constexpr StoryStep lines[]{
 } // namespace
 
 constexpr Script episode02{
-    .stagePicture = "stage_02.png",
+    .band = &bandOf(5),
     .music = "bgm_main.mp3",
-    .crowd = townsfolk(1, 6),
     .dress = lowSmoke,
     .chat = {alerts::toPresident, partners::president, 4500, messages},
     .scene = lines,

@@ -5,7 +5,7 @@ namespace vortanel::scripts {
 namespace {
 
 void enterCemetery(EpisodeScene& scene) {
-    arriveAt(scene, "IDAHO CEMETERY", "Episode 3");
+    arriveAt(scene, "Episode 3");
 }
 
 // clang-format off
@@ -123,9 +123,8 @@ constexpr StoryStep lines[]{
 } // namespace
 
 constexpr Script episode03{
-    .stagePicture = "stage_03.png",
+    .band = &bandOf(9),
     .music = "bgm_main.mp3",
-    .crowd = townsfolk(1, 8),
     .crowdOffset = crowdOffStage,
     .dress = lowSmoke,
     .chat = {alerts::toPresident, partners::president, 3200, messages},

@@ -5,7 +5,7 @@ namespace vortanel::scripts {
 namespace {
 
 void enterCarnival(EpisodeScene& scene) {
-    arriveAt(scene, "CARNIVAL IN MICHIGAN", "Episode 4");
+    arriveAt(scene, "Episode 4");
 }
 
 // clang-format off
@@ -118,9 +118,8 @@ constexpr StoryStep lines[]{
 } // namespace
 
 constexpr Script episode04{
-    .stagePicture = "stage_04.png",
+    .band = &bandOf(13),
     .music = "bgm_main.mp3",
-    .crowd = circusZombies,
     .crowdOffset = crowdOffStage,
     .dress = groundSmoke,
     .chat = {alerts::toPresident, partners::president, 3600, messages},

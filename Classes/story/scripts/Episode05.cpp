@@ -17,7 +17,7 @@ void placeRunningWoman(EpisodeScene& scene, Vec2 at) {
 }
 
 void enterNevada(EpisodeScene& scene) {
-    arriveAt(scene, "STATE OF NEVADA", "Episode 5");
+    arriveAt(scene, "Episode 5");
     placeRunningWoman(scene, units(35, 52.4f));
 }
 
@@ -312,9 +312,8 @@ constexpr StoryStep lines[]{
 } // namespace
 
 constexpr Script episode05{
-    .stagePicture = "stage_05.png",
+    .band = &bandOf(18),
     .music = "bgm_main.mp3",
-    .crowd = townsfolk(3, 8),
     .crowdOffset = crowdOffStage,
     .dress = groundSmoke,
     .chat = {alerts::toGrandpa, partners::grandpa, 8700, messages},

@@ -5,7 +5,7 @@ namespace vortanel::scripts {
 namespace {
 
 void enterMall(EpisodeScene& scene) {
-    arriveAt(scene, "ABANDONED MALL", "Episode 6");
+    arriveAt(scene, "Episode 6");
 }
 
 // clang-format off
@@ -101,9 +101,8 @@ constexpr StoryStep lines[]{
 } // namespace
 
 constexpr Script episode06{
-    .stagePicture = "stage_06.png",
+    .band = &bandOf(23),
     .music = "bgmForest.mp3",
-    .crowd = townsfolk(5, 9),
     .chat = {alerts::meanwhile, partners::isaacer, 2700, messages, "bgm_main.mp3"},
     .scene = lines,
 };

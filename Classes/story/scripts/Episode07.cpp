@@ -5,7 +5,7 @@ namespace vortanel::scripts {
 namespace {
 
 void enterMississippi(EpisodeScene& scene) {
-    arriveAt(scene, "STATE OF MISSISSIPPI", "Episode 7");
+    arriveAt(scene, "Episode 7");
 }
 
 // clang-format off
@@ -143,9 +143,8 @@ constexpr StoryStep lines[]{
 } // namespace
 
 constexpr Script episode07{
-    .stagePicture = "stage_07.png",
+    .band = &bandOf(28),
     .music = "bgm_main.mp3",
-    .crowd = townsfolk(3, 12),
     .dress = groundSmoke,
     .chat = {alerts::toPresident, partners::president, 4850, messages},
     .scene = lines,

@@ -5,7 +5,7 @@ namespace vortanel::scripts {
 namespace {
 
 void enterSafariPark(EpisodeScene& scene) {
-    arriveAt(scene, "SAFARI PARK", "Episode 8");
+    arriveAt(scene, "Episode 8");
 }
 
 // clang-format off
@@ -133,8 +133,9 @@ constexpr StoryStep lines[]{
 } // namespace
 
 constexpr Script episode08{
-    .stagePicture = "stage_08.png",
+    .band = &bandOf(32),
     .music = "bgmForest.mp3",
+    // Six of the park's animals, not the nine of its battles.
     .crowd = zooZombies(6),
     .chat = {alerts::meanwhile, partners::isaacer, 2500, messages, "bgm_main.mp3"},
     .scene = lines,

@@ -5,7 +5,7 @@ namespace vortanel::scripts {
 namespace {
 
 void enterDiseaseCentre(EpisodeScene& scene) {
-    arriveAt(scene, "C.D.C.", "Episode 9");
+    arriveAt(scene, "Episode 9");
 }
 
 // clang-format off
@@ -111,9 +111,8 @@ constexpr StoryStep lines[]{
 } // namespace
 
 constexpr Script episode09{
-    .stagePicture = "stage_09.png",
+    .band = &bandOf(37),
     .music = "bgmCdc.mp3",
-    .crowd = laboratoryZombies,
     .crowdOffset = crowdOffStage,
     .dress = groundSmoke,
     .chat = {alerts::received, partners::president, 3600, messages},

@@ -12,7 +12,7 @@ void dressBasement(EpisodeScene& scene) {
 }
 
 void enterBasement(EpisodeScene& scene) {
-    walkIn(scene, "C.D.C. -B20F-", "And the story approaches the core...", 4);
+    walkIn(scene, "And the story approaches the core...", 4);
     scene.timeline()
         .at(walkInSeconds, [&scene] { scene.bravePlayer->playForever(pose::stand); })
         .at(walkInSeconds + 0.1f, [&scene] { scene.onRightCharaAppear(); });
@@ -284,9 +284,8 @@ constexpr StoryStep lines[]{
 } // namespace
 
 constexpr Script episode10{
-    .stagePicture = "stage_10.png",
+    .band = &bandOf(38),
     .music = "bgmCdc.mp3",
-    .crowd = laboratoryZombies,
     .crowdOffset = crowdOffStage,
     .dress = dressBasement,
     .scene = lines,

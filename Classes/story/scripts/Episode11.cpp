@@ -20,7 +20,7 @@ void dressWashington(EpisodeScene& scene) {
     scene.bravePlayer->playForever(pose::walk);
     scene.bravePlayer->setPosition(heroEntrance);
     scene.placeCrowd(crowdNearby);
-    scene.stageBg->setPicture("stage_11.png");
+    scene.stageBg->setPicture(scene.script()->band->picture);
     scene.garekiImg->setOpacity(0);
     scene.stageBg->add(ParticleSystem::create("particle_bgFire.plist"), {scene.winWidth / 2, 4 * u}, 130);
 }
@@ -38,7 +38,7 @@ void travelToWashington(EpisodeScene& scene) {
         curtain->remove();
     });
     scene.after(5, [&scene] {
-        scene.onLineAnimation("WASHINGTON D.C.", "And to the final battle...");
+        scene.onLineAnimation(scene.script()->place(), "And to the final battle...");
         scene.bravePlayer->run({act::moveTo(walkInSeconds, heroMark)});
     });
     scene.after(9, [&scene] { drawSword(scene); });
@@ -151,8 +151,9 @@ constexpr StoryStep lines[]{
 } // namespace
 
 constexpr Script episode11{
+    .band = &bandOf(54),
+    // It opens where the last one ended, at the C.D.C., and travels to its own band.
     .stagePicture = "stage_10.png",
-    .crowd = townsfolk(9, 9),
     .crowdOffset = crowdOffStage,
     .dress = dressWreckedBasement,
     .chat = {alerts::toGrandpa, partners::grandpa, 2650, messages},

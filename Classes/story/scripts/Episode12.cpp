@@ -5,7 +5,7 @@ namespace vortanel::scripts {
 namespace {
 
 void enterWhiteHouse(EpisodeScene& scene) {
-    walkIn(scene, "WHITE HOUSE", "The truth is right there...", 4);
+    walkIn(scene, "The truth is right there...", 4);
     scene.after(walkInSeconds, [&scene] { drawSword(scene); });
     scene.after(walkInSeconds + 0.1f, [&scene] { scene.onLeftCharaAppear(); });
 }
@@ -31,9 +31,8 @@ constexpr StoryStep lines[]{
 } // namespace
 
 constexpr Script episode12{
-    .stagePicture = "stage_12.png",
+    .band = &bandOf(69),
     .music = "bgm_boss.mp3",
-    .crowd = townsfolk(16, 6),
     .crowdOffset = crowdNearby,
     .scene = lines,
 };

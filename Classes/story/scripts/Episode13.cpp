@@ -20,7 +20,7 @@ void dressOvalOffice(EpisodeScene& scene) {
 }
 
 void enterOvalOffice(EpisodeScene& scene) {
-    arriveAt(scene, "OVAL OFFICE", "FINAL EPISODE");
+    arriveAt(scene, "FINAL EPISODE");
 }
 
 void presidentTransforms(EpisodeScene& scene) {
@@ -246,7 +246,7 @@ constexpr StoryStep lines[]{
 } // namespace
 
 constexpr Script episode13{
-    .stagePicture = "stage_13.png",
+    .band = &bandOf(70),
     .music = "bgm_boss.mp3",
     .crowdOffset = crowdOffStage,
     .dress = dressOvalOffice,

@@ -151,7 +151,7 @@ constexpr StoryStep lines[]{
 } // namespace
 
 constexpr Script finalA{
-    .stagePicture = "stage_13.png",
+    .band = &bandOf(70),
     .crowdOffset = crowdOffStage,
     .dress = dressAftermath,
     .scene = lines,

@@ -395,6 +395,8 @@ constexpr StoryStep lines[]{
 } // namespace
 
 constexpr Script finalB{
+    .band = &bandOf(70),
+    // Each route after the last boss ends on a stage of its own.
     .stagePicture = "stage_14.png",
     .crowdOffset = crowdOffStage,
     .dress = dressRuin,

@@ -253,6 +253,8 @@ constexpr StoryStep lines[]{
 } // namespace
 
 constexpr Script finalC{
+    .band = &bandOf(70),
+    // Route C opens under the storm that ends route B.
     .stagePicture = "stage_14_1.png",
     .crowdOffset = crowdOffStage,
     .dress = dressStormyRuin,

@@ -38,14 +38,14 @@ void hangRainLayer(EpisodeScene& scene) {
     scene.rainLayer->setRotation(15);
 }
 
-void walkIn(EpisodeScene& scene, std::string_view place, std::string_view subtitle, int heroZ) {
-    scene.onLineAnimation(place, subtitle);
+void walkIn(EpisodeScene& scene, std::string_view subtitle, int heroZ) {
+    scene.onLineAnimation(scene.script()->place(), subtitle);
     placeHero(scene, pose::walk, heroEntrance, heroZ);
     scene.bravePlayer->run({act::moveTo(walkInSeconds, heroMark)});
 }
 
-void arriveAt(EpisodeScene& scene, std::string_view place, std::string_view subtitle) {
-    walkIn(scene, place, subtitle, 1);
+void arriveAt(EpisodeScene& scene, std::string_view subtitle) {
+    walkIn(scene, subtitle, 1);
     scene.timeline()
         .at(walkInSeconds, [&scene] { scene.bravePlayer->playForever(pose::stand); })
         .at(walkInSeconds + 0.5f, [&scene] { scene.onLeftCharaAppear(); });

@@ -32,10 +32,10 @@ void hideGrandpa(EpisodeScene& scene, std::string_view animation, Vec2 at, int z
 /// The slanted layer that rain falls in, far above the screen until a storm breaks.
 void hangRainLayer(EpisodeScene& scene);
 
-/// The title card, while the hero walks to his mark.
-void walkIn(EpisodeScene& scene, std::string_view place, std::string_view subtitle, int heroZ);
+/// The title card of the script's place, while the hero walks to his mark.
+void walkIn(EpisodeScene& scene, std::string_view subtitle, int heroZ);
 /// The usual opening: he walks in and stands, and his portrait follows.
-void arriveAt(EpisodeScene& scene, std::string_view place, std::string_view subtitle);
+void arriveAt(EpisodeScene& scene, std::string_view subtitle);
 /// The opening of the final routes, where he is there already.
 void catchBreath(EpisodeScene& scene);
 
