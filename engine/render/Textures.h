@@ -42,6 +42,8 @@ public:
         const auto found = glyphs_.find(key);
         return found != glyphs_.end() ? found->second : addGlyph(key, paint());
     }
+    /// Changes whenever the glyphs are let go of, so that whatever kept one knows to ask again.
+    unsigned glyphGeneration() const { return pages_.generation(); }
     /// A white disc of `discSide` pixels, whose middle also serves for flat fills.
     const Placement& disc() const { return disc_; }
     static constexpr int discSide = 128;

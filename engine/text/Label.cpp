@@ -28,7 +28,7 @@ void Label::setText(std::string_view text) {
     text_ = text;
     letters_ = decodeUtf8(text);
     letterOpacities_.clear();
-    layout_.reset();
+    forgetLayout();
     const bool fontWasFound = rules_.font->has(' ');
     for (const char32_t letter : letters_)
         if (fontWasFound && letter != '\n' && !rules_.font->has(letter))
@@ -37,7 +37,7 @@ void Label::setText(std::string_view text) {
 
 void Label::setDimensions(Size dimensions) {
     rules_.dimensions = dimensions;
-    layout_.reset();
+    forgetLayout();
 }
 
 void Label::wrapAt(float width) {
@@ -66,17 +66,37 @@ const TextLayout& Label::layout() const {
     return layout_ ? *layout_ : layout_.emplace(letters_, rules_);
 }
 
+void Label::forgetLayout() {
+    layout_.reset();
+    placed_.clear();
+}
+
 void Label::draw(Painter& painter, const Transform& toScreen) {
     const Size box = size();
     if ((opacity() == 0 && letterOpacities_.empty()) || !painter.isInView(toScreen.bounds(Rect::of(box))))
         return;
     const Transform squeezed = toScreen * Transform{{box.width / layout().size.width, 0}};
+    const Placing placing{squeezed, painter.pixelsPerPoint(), painter.textures().glyphGeneration()};
+    if (placed_.size() != letters_.size() || placing != placing_) {
+        placed_.assign(letters_.size(), std::nullopt);
+        placing_ = placing;
+    }
     for (std::size_t i = 0; i < letters_.size(); ++i) {
         const int shown = letterOpacities_.empty() ? opacity() : letterOpacities_[i].value_or(opacity());
         if (shown > 0 && hasGlyph(i))
-            rules_.font->draw(painter, letters_[i], rules_.fontSize, layout().pens[i], squeezed,
-                              {color(), shown});
+            drawLetter(painter, i, squeezed, {color(), shown});
     }
+}
+
+void Label::drawLetter(Painter& painter, std::size_t letter, const Transform& toScreen, const Paint& paint) {
+    const Vec2 pen = layout().pens[letter];
+    std::optional<PlacedGlyph>& placed = placed_[letter];
+    if (!placed)
+        placed = rules_.font->place(painter, letters_[letter], rules_.fontSize, pen, toScreen);
+    if (placed)
+        painter.glyph(placed->glyph, placed->toScreen, paint);
+    else
+        rules_.font->draw(painter, letters_[letter], rules_.fontSize, pen, toScreen, paint);
 }
 
 } // namespace engine

@@ -48,7 +48,22 @@ protected:
     void draw(Painter& painter, const Transform& toScreen) override;
 
 private:
+    /// What the letters were placed for.
+    struct Placing {
+        Transform toScreen;
+        float pixelsPerPoint;
+        unsigned glyphGeneration;
+
+        bool operator==(const Placing& other) const {
+            return toScreen.right == other.toScreen.right && toScreen.up == other.toScreen.up &&
+                   toScreen.origin == other.toScreen.origin && pixelsPerPoint == other.pixelsPerPoint &&
+                   glyphGeneration == other.glyphGeneration;
+        }
+    };
+
     const TextLayout& layout() const;
+    void forgetLayout();
+    void drawLetter(Painter& painter, std::size_t letter, const Transform& toScreen, const Paint& paint);
 
     std::string text_;
     std::u32string letters_;
@@ -56,6 +71,10 @@ private:
     std::optional<float> widest_;
     std::vector<std::optional<int>> letterOpacities_;
     mutable std::optional<TextLayout> layout_; ///< Worked out when first needed.
+    /// Each letter's glyph, worked out when it is first drawn; kept until the label moves, its text changes
+    /// or the glyphs are let go of.
+    std::vector<std::optional<PlacedGlyph>> placed_;
+    Placing placing_{};
 };
 
 } // namespace engine

@@ -97,6 +97,12 @@ GlyphImage OutlineFont::rasterise(unsigned glyph, long sixtyFourths, int phase) 
 
 void OutlineFont::draw(Painter& painter, char32_t letter, float size, Vec2 pen, const Transform& toScreen,
                        const Paint& paint) const {
+    const PlacedGlyph placed = *place(painter, letter, size, pen, toScreen);
+    painter.glyph(placed.glyph, placed.toScreen, paint);
+}
+
+std::optional<PlacedGlyph> OutlineFont::place(Painter& painter, char32_t letter, float size, Vec2 pen,
+                                              const Transform& toScreen) const {
     const float density = painter.pixelsPerPoint();
     Vec2 origin = toScreen(pen - Vec2{0, baselineDrop * size});
     int phase = 0;
@@ -110,9 +116,9 @@ void OutlineFont::draw(Painter& painter, char32_t letter, float size, Vec2 pen, 
     const std::uint64_t key =
         id_ << 56 | static_cast<std::uint64_t>(sixtyFourths * phases + phase) << 24 | index;
     const auto& glyph = painter.textures().glyph(key, [&] { return rasterise(index, sixtyFourths, phase); });
-    const Transform pixelsToScreen{toScreen.right * (1 / density), toScreen.up * (-1 / density),
-                                   origin + toScreen.along(glyph.offset * (1 / density))};
-    painter.glyph(glyph, pixelsToScreen, paint);
+    return PlacedGlyph{glyph,
+                       {toScreen.right * (1 / density), toScreen.up * (-1 / density),
+                        origin + toScreen.along(glyph.offset * (1 / density))}};
 }
 
 } // namespace engine

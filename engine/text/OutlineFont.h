@@ -29,6 +29,8 @@ public:
     float lineHeight(float size) const override { return size * 1.2f; }
     void draw(Painter& painter, char32_t letter, float size, Vec2 pen, const Transform& toScreen,
               const Paint& paint) const override;
+    std::optional<PlacedGlyph> place(Painter& painter, char32_t letter, float size, Vec2 pen,
+                                     const Transform& toScreen) const override;
 
 private:
     struct Metrics {

@@ -122,5 +122,28 @@ TEST_F(DrawingTest, OutlineLettersAreAsSharpInALargerWindow) {
         << "a stretched letter would have four times the soft pixels, or more";
 }
 
+TEST_F(DrawingTest, AnOutlineLabelDrawsAsANewOneWouldAfterItMovesChangesOrLosesItsGlyphs) {
+    assets().defineFont("sans", "Noto Sans CJK JP", false);
+    const auto label = stage().add(Label::create("勇者", {"sans", 30}), {50, 50});
+    const auto drawnAsNew = [&] {
+        const Image drawn = draw();
+        label->setVisible(false);
+        const auto copy =
+            stage().add(Label::create(label->text(), {"sans", 30, label->color()}), label->position());
+        const bool same = draw().pixels == drawn.pixels;
+        copy->remove();
+        label->setVisible(true);
+        return same;
+    };
+    EXPECT_TRUE(drawnAsNew());
+    label->setPosition({50.4f, 50});
+    EXPECT_TRUE(drawnAsNew()) << "a third of a pixel over, the letters are painted anew";
+    label->setText("魔王");
+    label->setColor({255, 0, 0});
+    EXPECT_TRUE(drawnAsNew());
+    renderer.textures().releaseAll();
+    EXPECT_TRUE(drawnAsNew());
+}
+
 } // namespace
 } // namespace engine
