@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <ranges>
+#include <sstream>
 
 namespace vortanel {
 namespace {
@@ -56,7 +57,8 @@ void expectLineWellShown(Reader& reader, const StoryStep& step) {
 void expectNoLoneLastLetters(Reader& reader) {
     for (const NodeInfo& node : reader.nodes()) {
         auto line = node.lines.begin();
-        for (const auto paragraph : std::views::split(node.name, '\n')) {
+        std::istringstream text(node.name);
+        for (std::string paragraph; std::getline(text, paragraph);) {
             std::string laidOut;
             const auto first = line;
             while (line != node.lines.end() && laidOut.size() < paragraph.size())
