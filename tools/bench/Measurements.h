@@ -5,8 +5,9 @@
 #include <vector>
 
 namespace vortanel {
+class Player;
 class Runner;
-}
+} // namespace vortanel
 
 /// Each of these but the first is given a game that has not been launched yet.
 namespace vortanel::bench {
@@ -24,6 +25,7 @@ Figures measureStartUp(const std::string& option);
 void playStartUp(Runner& game);
 
 Figures measureFrames(Runner& game);
+Figures measureFirstFrames(Player& game);
 Figures measureSprites(Runner& game);
 Figures measureSimulation(Runner& game);
 Figures measureEconomy(Runner& game);

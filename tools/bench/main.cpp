@@ -1,7 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TemporaryFolder.h"
 #include "tools/bench/Measurements.h"
-#include "tools/driver/Runner.h"
+#include "tools/player/Player.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -18,14 +18,18 @@ const std::string startUpOption = "--play-start-up";
 template <auto use>
 auto withGame() {
     const engine::TemporaryFolder folder;
-    vortanel::Runner game({.dataDirectory = folder.path(), .audible = true});
+    vortanel::Player game({.dataDirectory = folder.path(), .audible = true});
     return use(game);
 }
 
 const std::vector<std::pair<std::string, Figures (*)()>> groups{
-    {"memory", withGame<measureMemory>},   {"frames", withGame<measureFrames>},
-    {"sprites", withGame<measureSprites>}, {"simulation", withGame<measureSimulation>},
-    {"economy", withGame<measureEconomy>}, {"start-up", [] { return measureStartUp(startUpOption); }}};
+    {"memory", withGame<measureMemory>},
+    {"frames", withGame<measureFrames>},
+    {"first-frames", withGame<measureFirstFrames>},
+    {"sprites", withGame<measureSprites>},
+    {"simulation", withGame<measureSimulation>},
+    {"economy", withGame<measureEconomy>},
+    {"start-up", [] { return measureStartUp(startUpOption); }}};
 
 void print(const Figures& figures, bool asJson) {
     nlohmann::ordered_json object;
