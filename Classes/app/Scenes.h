@@ -13,4 +13,7 @@ namespace vortanel::scenes {
 std::shared_ptr<engine::Scene> game();
 std::shared_ptr<engine::Scene> episode();
 
+/// Starts decoding, in the background, what the main scene shows as it opens: the splash calls it.
+void decodeGameAhead();
+
 } // namespace vortanel::scenes

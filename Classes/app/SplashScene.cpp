@@ -2,12 +2,22 @@
 
 #include "Classes/app/Keys.h"
 #include "Classes/app/Scenes.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/Store.h"
 
 namespace vortanel {
+
+namespace {
+
+bool opensOnStory() {
+    const engine::Store& store = engine::store();
+    return store.get(keys::firstBoot) == 0 || store.get(keys::episodePlay) == 1;
+}
+
+} // namespace
 
 engine::Ref<SplashScene> SplashScene::create() {
     using namespace engine::act;
@@ -16,6 +26,9 @@ engine::Ref<SplashScene> SplashScene::create() {
     title->setOpacity(0);
     title->run({wait(1), fadeTo(0.5f, 255), wait(4), fadeTo(0.5f, 0), wait(1)});
     splash->after(7, onSplashFinished);
+    engine::assets().preload("splash.png");
+    if (!opensOnStory())
+        scenes::decodeGameAhead();
     return splash;
 }
 
@@ -25,8 +38,7 @@ void SplashScene::onKeyReleased(engine::KeyCode key) {
 }
 
 void SplashScene::onSplashFinished() {
-    const engine::Store& store = engine::store();
-    if (store.get(keys::firstBoot) == 0 || store.get(keys::episodePlay) == 1)
+    if (opensOnStory())
         engine::director().replaceScene(scenes::episode);
     else
         engine::director().replaceScene(scenes::game);

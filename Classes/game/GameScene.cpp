@@ -81,6 +81,7 @@ void GameScene::init() {
     onGoldSave();
     reloadEconomy();
     preloadBattlePictures();
+    preloadScreenPictures();
 
     appVersion = buildSettings().version;
     engine::http().get(buildSettings().reviewSwitchUrl(),

@@ -1,8 +1,19 @@
 #include "Classes/game/Preload.h"
 
+#include "Classes/app/Keys.h"
+#include "Classes/app/Localize.h"
+#include "Classes/app/Scenes.h"
+#include "Classes/game/Members.h"
+#include "Classes/game/Stages.h"
+#include "Classes/game/economy/Boosts.h"
+#include "engine/animation/AnimationLibrary.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Picture.h"
+#include "engine/storage/Store.h"
+
+#include <fmt/format.h>
 
 namespace vortanel {
 
@@ -38,6 +49,64 @@ void preloadBattlePictures() {
         "enshutsu_line.png",    "episode_final_lula.png", "episode_final_lula2.png"};
     for (const char* picture : pictures)
         engine::assets().preload(picture);
+}
+
+void preloadScreenPictures() {
+    static constexpr const char* pictures[] = {
+        // Effects
+        "gold_chokin_effect.png", "gold_chokinBtn.png", "zombie_hpMaterBase.png", "zombie_hpMater.png",
+        "particle_drop.png", "particle_spark.png", "particle_star.png", "particle_flame.png",
+        "wMage_effect4.png", "monk_effect_circle.png", "particle_chip.png", "particle_puff.png",
+        "ninja_effect04.png", "dragon_effect_g.png", "kakusei_effect04.png", "madou_effe.png",
+        "skill_lightOff.png", "skill_feverOff.png", "particle_glow.png", "skill_fever_fever.png",
+        "fontBlur_italic36.png", "particle_confetti.png",
+        // The menu, its tabs and panels
+        "cm_tab.png", "cm_tab_btn.png", "cm_tab_closeOn.png", "cm_tab_braveOn.png", "cm_tab_braveOff.png",
+        "cm_tab_partyOn.png", "cm_tab_partyOff.png", "cm_tab_boostOn.png", "cm_tab_boostOff.png",
+        "cm_tab_shopOn.png", "cm_tab_shopOff.png", "cm_btn_coin.png", "cm_btn_coin_no.png", "cm_btn_none.png",
+        "cm_btn_none_no.png", "10upBtn.png", "icon_brave_brave.png", "icon_brave_lightning.png",
+        "icon_brave_fever.png", "icon_brave_swat.png", "icon_brave_prestage.png", "icon_unknown.png",
+        "boost_gachaBtn.png", "gachaBall_mask.png", "gachaBall_red.png", "icon_shop_reward.png",
+        "icon_shop_rewardOrb.png",
+        // Windows
+        "setting_window.png", "setting_closeBtn.png", "setting_bgm.png", "setting_se.png",
+        "setting_stats.png", "setting_event.png", "setting_notifi.png", "setting_rate.png",
+        "setting_twitter.png", "setting_fb.png", "setting_rcApp01.png", "setting_rcApp02.png",
+        "setting_rcApp03.png", "setting_rcApp04.png", "event_window.png", "event_playBtn.png",
+        "cm_alertWindow_s.png", "cm_alertBtn_ok.png", "cm_alertBtn_yes.png", "cm_alertBtn_no.png",
+        "gacha_alertWindow.png", "pause_playBtn.png", "pause_twBtn.png", "alertWindow_prestage.png",
+        "prestage_alertWindow2.png", "prestage_alertBtnLong.png"};
+    for (const char* picture : pictures)
+        engine::assets().preload(picture);
+    for (const char* window : {"alertWin_video", "alertWin_review"})
+        engine::assets().preload(Localize::localize(fmt::format("{}_hanz.png", window),
+                                                    fmt::format("{}_en.png", window),
+                                                    fmt::format("{}_ja.png", window)));
+    // The members' and boosts' icons, and the thirteen episodes'.
+    for (const auto& [family, count] : {std::pair{"icon_party{:02}.png", partySize},
+                                        {"icon_boost{:02}.png", boostCount},
+                                        {"event{:02}_icon.png", 13}})
+        for (int number = 1; number <= count; ++number)
+            engine::assets().preload(fmt::format(fmt::runtime(family), number));
+}
+
+void scenes::decodeGameAhead() {
+    static constexpr const char* pictures[] = {
+        "cm_tapShield.png",    "cm_menuBack.png",        "cm_menuBtn.png",    "cm_coinBase.png",
+        "cm_cameraBtn.png",    "cm_settingBtn.png",      "cm_infoBack.png",   "info_pause_btn.png",
+        "skill_baseImage.png", "skill_meterImage.png",   "skill_lightOn.png", "skill_feverOn.png",
+        "skill_swat_swat.png", "screenTexture.png",      "screenMask.png",    "gold_chokin_effect.png",
+        "gold_chokinBtn.png",  "zombie_hpMaterBase.png", "zombie_hpMater.png"};
+    const auto ahead = [](const engine::Picture& picture) { picture.decodeAhead(); };
+    const StageBand& band = bandOf(engine::store().get(keys::stage));
+    ahead(engine::assets().picture(band.picture));
+    for (const char* picture : pictures)
+        ahead(engine::assets().picture(picture));
+    for (const std::string_view figures : {std::string_view("brave"), band.zombies.set})
+        std::ranges::for_each(engine::assets().animations(figures).sheets, ahead);
+    for (int member = 0; member < std::ssize(members); ++member)
+        if (member == Swat || engine::store().get(keys::partyLevel[member]) != 0)
+            std::ranges::for_each(engine::assets().animations(members[member].set).sheets, ahead);
 }
 
 } // namespace vortanel

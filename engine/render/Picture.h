@@ -2,7 +2,9 @@
 
 #include "engine/render/Coverage.h"
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -17,11 +19,19 @@ struct Placement {
     Vec2 locate(Vec2 pixel) const { return {corner.x + pixel.x * texel.x, corner.y + pixel.y * texel.y}; }
 };
 
-/// A PNG file. Its size is known at once; it is decoded only if it comes to be drawn.
+/// A PNG file. Its size is known at once; it is decoded only if it comes to be drawn, or asked for ahead.
 class Picture {
 public:
     /// Gives the bytes of the file, on any thread.
     using Source = std::function<std::string()>;
+
+    /// The pixels, with what drawing them needs to know.
+    struct Decoded {
+        std::optional<Image> image; ///< Nothing when the file is damaged.
+        Coverage coverage = image ? Coverage(*image) : Coverage();
+        bool isBlank =
+            !image || std::ranges::all_of(image->pixels, [](Pixel pixel) { return pixel.alpha == 0; });
+    };
 
     /// Nothing when the file does not even begin like a picture.
     static std::optional<Picture> fromPng(std::string_view name, Source source);
@@ -30,16 +40,31 @@ public:
     Size size() const { return size_; }
 
     /// Nothing when the file turns out to be damaged. Safe from any thread.
-    std::optional<Image> decode() const { return source_ ? Image::fromPng(source_()) : Image{}; }
+    std::optional<Image> decode() const { return decodeFrom(source_); }
+
+    /// Starts decoding on one of a few background threads, unless that has begun already. These and
+    /// `takeDecoded` are for the main thread.
+    void decodeAhead() const;
+    bool isDecodingAhead() const { return ahead_ != nullptr; }
+    bool isDecodedAhead() const;
+    /// What the background decoded, waiting for it if it has begun; otherwise decodes now.
+    Decoded takeDecoded() const;
 
     /// Kept here by `Textures`, which would otherwise look them up for every quad.
     mutable Placement placement;
     mutable Coverage coverage;
 
+    struct Job;
+
 private:
+    static std::optional<Image> decodeFrom(const Source& source) {
+        return source ? Image::fromPng(source()) : Image{};
+    }
+
     std::string name_;
     Source source_;
     Size size_;
+    mutable std::shared_ptr<Job> ahead_;
 };
 
 } // namespace engine

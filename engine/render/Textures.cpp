@@ -3,16 +3,20 @@
 #include "engine/core/Events.h"
 
 #include <GLES2/gl2.h>
-#include <SDL_thread.h>
 #include <malloc.h>
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace engine {
 namespace {
 
 constexpr int pageSide = 1024;
+/// What a frame may upload ahead of need. A new texture costs about as much as filling it, or more: a large
+/// picture's texture is made in a frame of its own.
+constexpr std::ptrdiff_t uploadBudget = 2 << 20;
+constexpr std::size_t decodesAhead = 4;
 /// Buttons, icons, letters and particles, which are drawn in turns. Figures and sheets would crowd them
 /// apart.
 constexpr int largestSharedArea = 160 * 160;
@@ -60,36 +64,78 @@ void Textures::releasePages() {
 
 void Textures::releaseAll() {
     singles_.release();
+    if (uploading_) // Its pixels are kept, and go up again from the top.
+        uploading_->texture = uploading_->rows = 0;
     releasePages();
     ::malloc_trim(0);
 }
 
 void Textures::load(const Picture& picture) {
-    Decoded decoded = preparing_ == &picture ? prepared_.get() : Decoded{picture.decode()};
-    if (preparing_ == &picture)
-        preparing_ = nullptr;
+    if (uploading_ && uploading_->picture == &picture)
+        continueUploading(std::numeric_limits<std::ptrdiff_t>::max());
+    else
+        place(picture, picture.takeDecoded());
+}
+
+void Textures::place(const Picture& picture, Picture::Decoded decoded) {
     if (!decoded.image)
         report(EventKind::Missing, picture.name());
-    picture.placement = upload(std::move(decoded.image).value_or(Image{}));
+    picture.placement = upload(decoded.image.value_or(Image{}), decoded.isBlank);
     picture.coverage = std::move(decoded.coverage);
 }
 
 void Textures::prepare(const std::function<const Picture*()>& wanted) {
-    if (preparing_) {
-        if (prepared_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-            return;
-        load(*preparing_);
+    std::ptrdiff_t budget = uploadBudget - continueUploading(uploadBudget);
+    while (preparing_.size() < decodesAhead)
+        if (const Picture* next = wanted(); !next)
+            break;
+        else if (!holds(*next))
+            next->decodeAhead(), preparing_.push_back(next);
+    for (auto next = preparing_.begin(); next != preparing_.end();) {
+        const Picture& picture = **next;
+        if (holds(picture) || !picture.isDecodingAhead())
+            next = preparing_.erase(next);
+        else if (picture.isDecodedAhead() && budget > 0 && !uploading_) {
+            budget -= startUploading(picture, picture.takeDecoded(), budget);
+            next = preparing_.erase(next);
+        } else
+            ++next;
     }
-    do
-        preparing_ = wanted();
-    while (preparing_ && holds(*preparing_));
-    if (preparing_)
-        prepared_ = std::async(std::launch::async, [picture = preparing_] {
-            Decoded decoded{picture->decode()};
-            SDL_TLSCleanup(); // A damaged picture leaves an error text, which SDL frees only for its own
-                              // threads.
-            return decoded;
-        });
+}
+
+std::ptrdiff_t Textures::startUploading(const Picture& picture, Picture::Decoded decoded,
+                                        std::ptrdiff_t budget) {
+    const Image* image = decoded.image ? &*decoded.image : nullptr;
+    if (!image || decoded.isBlank || image->width * image->height <= largestSharedArea) {
+        place(picture, std::move(decoded));
+        return image ? std::ssize(image->pixels) * 4 : 0;
+    }
+    uploading_ = {&picture, std::move(decoded)};
+    return budget < uploadBudget ? 0 : continueUploading(budget); // Making its texture costs most.
+}
+
+std::ptrdiff_t Textures::continueUploading(std::ptrdiff_t budget) {
+    if (!uploading_)
+        return 0;
+    const Image& image = *uploading_->decoded.image;
+    std::ptrdiff_t spent = 0;
+    if (!uploading_->texture) {
+        uploading_->texture = singles_.add(image.width, image.height, nullptr);
+        spent = std::ssize(image.pixels) * 4;
+    }
+    const std::ptrdiff_t rowBytes = image.width * 4;
+    const int rows = static_cast<int>(
+        std::clamp<std::ptrdiff_t>((budget - spent) / rowBytes, 1, image.height - uploading_->rows));
+    glBindTexture(GL_TEXTURE_2D, uploading_->texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, uploading_->rows, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &image.at(0, uploading_->rows));
+    if ((uploading_->rows += rows) == image.height) {
+        const Picture& picture = *uploading_->picture;
+        picture.placement = single(image, uploading_->texture);
+        picture.coverage = std::move(uploading_->decoded.coverage);
+        uploading_.reset();
+    }
+    return spent + rows * rowBytes;
 }
 
 const Textures::Glyph& Textures::addGlyph(std::uint64_t key, const GlyphImage& painted) {
@@ -127,13 +173,21 @@ Textures::Shelf& Textures::shelfFor(int width, int height) {
 }
 
 Placement Textures::upload(const Image& image) {
-    if (std::ranges::all_of(image.pixels, [](Pixel pixel) { return pixel.alpha == 0; }))
+    return upload(image, std::ranges::all_of(image.pixels, [](Pixel pixel) { return pixel.alpha == 0; }));
+}
+
+Placement Textures::single(const Image& image, unsigned texture) const {
+    return {texture,
+            {},
+            {1 / static_cast<float>(image.width), 1 / static_cast<float>(image.height)},
+            singles_.generation()};
+}
+
+Placement Textures::upload(const Image& image, bool isBlank) {
+    if (isBlank)
         return {.generation = singles_.generation()};
     if (image.width * image.height > largestSharedArea || std::max(image.width, image.height) + 2 > pageSide)
-        return {singles_.add(image.width, image.height, image.pixels.data()),
-                {},
-                {1 / static_cast<float>(image.width), 1 / static_cast<float>(image.height)},
-                singles_.generation()};
+        return single(image, singles_.add(image.width, image.height, image.pixels.data()));
 
     const Image bordered = withBorder(image);
     Shelf& shelf = shelfFor(bordered.width, bordered.height);

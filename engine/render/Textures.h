@@ -3,7 +3,7 @@
 #include "engine/render/Picture.h"
 
 #include <functional>
-#include <future>
+#include <list>
 #include <unordered_map>
 
 namespace engine {
@@ -32,8 +32,8 @@ public:
             load(picture);
         return picture.placement;
     }
-    /// Uploads the picture that was being decoded in the background, if it is done, and starts on the next
-    /// that `wanted` gives (null for none). It never waits.
+    /// Uploads what has been decoded in the background, a few megabytes a frame, and keeps a few more of
+    /// those that `wanted` gives (null for none) decoding. It never waits.
     void prepare(const std::function<const Picture*()>& wanted);
 
     /// The glyph known by `key`; `paint` is called the first time only.
@@ -73,9 +73,12 @@ private:
         unsigned page;
         int top, height, used;
     };
-    struct Decoded {
-        std::optional<Image> image;
-        Coverage coverage = image ? Coverage(*image) : Coverage();
+    /// A large picture that goes up a band of rows at a time.
+    struct Uploading {
+        const Picture* picture;
+        Picture::Decoded decoded;
+        unsigned texture = 0;
+        int rows = 0;
     };
 
     bool holds(const Picture& picture) const {
@@ -83,16 +86,22 @@ private:
                picture.placement.generation == singles_.generation();
     }
     void load(const Picture& picture);
+    void place(const Picture& picture, Picture::Decoded decoded);
+    /// Uploads as much as `budget` bytes allows, and gives the bytes uploaded.
+    std::ptrdiff_t startUploading(const Picture& picture, Picture::Decoded decoded, std::ptrdiff_t budget);
+    std::ptrdiff_t continueUploading(std::ptrdiff_t budget);
     const Glyph& addGlyph(std::uint64_t key, const GlyphImage& painted);
+    Placement upload(const Image& image, bool isBlank);
     Placement upload(const Image& image);
+    Placement single(const Image& image, unsigned texture) const;
     Shelf& shelfFor(int width, int height);
 
     Group pages_, singles_;
     std::vector<Shelf> shelves_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     Placement disc_;
-    const Picture* preparing_ = nullptr;
-    std::future<Decoded> prepared_;
+    std::list<const Picture*> preparing_; ///< Decoding in the background.
+    std::optional<Uploading> uploading_;
 };
 
 } // namespace engine
