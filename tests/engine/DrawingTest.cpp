@@ -206,6 +206,36 @@ TEST_F(DrawingTest, PreloadedPicturesAreUploadedUnseenAndMayBeUsedAtAnyMoment) {
     EXPECT_EQ(look().front(), 'g');
 }
 
+// Such a picture takes several frames to go up, and its textures may be let go of on the way.
+TEST_F(DrawingTest, ALargePreloadedPictureCanBeDrawnAtAnyFrameOfItsUpload) {
+    const std::vector<std::string> rows{"rgbwr", "gbwrg", "bwrgb", "wrgbw", "rgbwr"};
+    for (int frames = 0; frames < 6; ++frames) {
+        const std::string name = "large" + std::to_string(frames) + ".png";
+        addPicture(name, rows, 240);
+        assets().preload(name);
+        draw();
+        const Picture& picture = assets().picture(name);
+        ASSERT_TRUE(vortanel::test::eventually([&] { return picture.isDecodedAhead(); }));
+        for (int frame = 0; frame < frames; ++frame)
+            draw();
+        if (frames % 2 == 1)
+            renderer.textures().releaseAll();
+        const auto sprite = stage().add(Sprite::create(name), {50, 50});
+        sprite->setScale(100.f / 1200);
+        EXPECT_EQ(look(), "rgbwr gbwrg bwrgb wrgbw rgbwr") << "after " << frames << " frames";
+        sprite->remove();
+    }
+}
+
+TEST_F(DrawingTest, ADamagedPreloadedPictureIsReportedOnceAndDrawsNothing) {
+    addFile("torn.png", addPicture("whole.png", {"rg"}).substr(0, 50));
+    assets().preload("torn.png");
+    ASSERT_TRUE(vortanel::test::eventually([this] { return draw(), !missing.empty(); }));
+    stage().add(Sprite::create("torn.png"), {50, 50});
+    EXPECT_EQ(look(), blank);
+    EXPECT_THAT(missing, testing::ElementsAre("torn.png"));
+}
+
 TEST_F(DrawingTest, ACaptureSavesTheNextFrameAndTellsOfAFailure) {
     std::vector<std::optional<Image>> saved;
     for (const char* name : {"shot.png", "no/such/folder.png"})
