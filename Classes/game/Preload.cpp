@@ -98,6 +98,8 @@ void scenes::decodeGameAhead() {
         "skill_swat_swat.png", "screenTexture.png",      "screenMask.png",    "gold_chokin_effect.png",
         "gold_chokinBtn.png",  "zombie_hpMaterBase.png", "zombie_hpMater.png"};
     const auto ahead = [](const engine::Picture& picture) { picture.decodeAhead(); };
+    // The largest effect, whose texture alone takes most of a frame to make, goes up with the first frame.
+    ahead(engine::assets().picture("brave_effect01.png"));
     const StageBand& band = bandOf(engine::store().get(keys::stage));
     ahead(engine::assets().picture(band.picture));
     for (const char* picture : pictures)

@@ -73,7 +73,11 @@ void Assets::defineFont(std::string_view name, const std::string& family, bool b
 }
 
 void Assets::preload(const Picture& wanted) {
-    if (std::ranges::find(preloads_, &wanted) == preloads_.end())
+    if (std::ranges::find(preloads_, &wanted) != preloads_.end())
+        return;
+    if (wanted.isDecodingAhead()) // It is the quickest to make ready.
+        preloads_.push_front(&wanted);
+    else
         preloads_.push_back(&wanted);
 }
 

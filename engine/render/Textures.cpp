@@ -16,7 +16,7 @@ constexpr int pageSide = 1024;
 /// What a frame may upload ahead of need. A new texture costs about as much as filling it, or more: a large
 /// picture's texture is made in a frame of its own.
 constexpr std::ptrdiff_t uploadBudget = 2 << 20;
-constexpr std::size_t decodesAhead = 4;
+constexpr int decodesAhead = 4;
 /// Buttons, icons, letters and particles, which are drawn in turns. Figures and sheets would crowd them
 /// apart.
 constexpr int largestSharedArea = 160 * 160;
@@ -84,13 +84,20 @@ void Textures::place(const Picture& picture, Picture::Decoded decoded) {
     picture.coverage = std::move(decoded.coverage);
 }
 
-void Textures::prepare(const std::function<const Picture*()>& wanted) {
-    std::ptrdiff_t budget = uploadBudget - continueUploading(uploadBudget);
-    while (preparing_.size() < decodesAhead)
+void Textures::prepare(const std::function<const Picture*()>& wanted, bool eager) {
+    const std::ptrdiff_t frameBudget = eager ? std::numeric_limits<std::ptrdiff_t>::max() / 2 : uploadBudget;
+    std::ptrdiff_t budget = frameBudget - continueUploading(frameBudget);
+    // What was decoded ahead of time needs no decoder.
+    auto decoding =
+        std::ranges::count_if(preparing_, [](const Picture* each) { return !each->isDecodedAhead(); });
+    while (decoding < decodesAhead)
         if (const Picture* next = wanted(); !next)
             break;
-        else if (!holds(*next))
-            next->decodeAhead(), preparing_.push_back(next);
+        else if (!holds(*next)) {
+            next->decodeAhead();
+            preparing_.push_back(next);
+            decoding += next->isDecodedAhead() ? 0 : 1;
+        }
     for (auto next = preparing_.begin(); next != preparing_.end();) {
         const Picture& picture = **next;
         if (holds(picture) || !picture.isDecodingAhead())

@@ -33,8 +33,9 @@ public:
         return picture.placement;
     }
     /// Uploads what has been decoded in the background, a few megabytes a frame, and keeps a few more of
-    /// those that `wanted` gives (null for none) decoding. It never waits.
-    void prepare(const std::function<const Picture*()>& wanted);
+    /// those that `wanted` gives (null for none) decoding. It never waits. When `eager`, as in a scene's
+    /// first frame, which is long anyway, it uploads all that is ready.
+    void prepare(const std::function<const Picture*()>& wanted, bool eager = false);
 
     /// The glyph known by `key`; `paint` is called the first time only.
     template <class Paint>

@@ -70,10 +70,11 @@ void Director::step() {
 }
 
 void Director::draw(Renderer& renderer) {
-    if (std::exchange(sceneIsNew_, false))
+    const bool isFirstFrame = std::exchange(sceneIsNew_, false);
+    if (isFirstFrame)
         renderer.textures().releaseAll();
     renderer.render(scene_.get(), winSize_);
-    renderer.textures().prepare([] { return assets().takePreload(); });
+    renderer.textures().prepare([] { return assets().takePreload(); }, isFirstFrame);
     for (const auto& [fileName, handler] : std::exchange(captures_, {})) {
         const auto file = writablePath() / fileName;
         handler(renderer.readPixels().savePng(file), file);
