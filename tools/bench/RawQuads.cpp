@@ -7,6 +7,7 @@
 #include "tools/driver/Runner.h"
 
 #include <GLES2/gl2.h>
+#include <fmt/format.h>
 
 namespace vortanel::bench {
 namespace {
@@ -110,7 +111,10 @@ void finishFrame(Runner& game) {
 }
 
 engine::Image pixelsOf(std::string_view picture) {
-    return engine::assets().picture(picture).decode().value();
+    std::optional<engine::Image> pixels = engine::assets().picture(picture).decode();
+    if (!pixels || pixels->pixels.empty())
+        throw std::runtime_error(fmt::format("the picture {} did not load", picture));
+    return std::move(*pixels);
 }
 
 } // namespace vortanel::bench

@@ -63,7 +63,7 @@ void finishDrawing();
 /// Draws the running scene and waits until it has been painted.
 void finishFrame(Runner& game);
 
-/// The pixels of one of the game's pictures.
+/// The pixels of one of the game's pictures. Throws std::runtime_error when it is missing or damaged.
 engine::Image pixelsOf(std::string_view picture);
 
 } // namespace vortanel::bench

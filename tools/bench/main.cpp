@@ -4,6 +4,7 @@
 #include "tools/player/Player.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -14,12 +15,21 @@ using namespace vortanel::bench;
 
 const std::string startUpOption = "--play-start-up";
 
-/// Hands `use` a new game that saves to the disk and mixes its sound, as a player's does.
+/// Hands `use` a new game that saves to the disk and mixes its sound, as a player's does. A figure taken with
+/// an asset missing measures something else, so it is refused.
 template <auto use>
-auto withGame() {
+Figures withGame() {
     const engine::TemporaryFolder folder;
     vortanel::Player game({.dataDirectory = folder.path(), .audible = true});
-    return use(game);
+    Figures figures = use(game);
+    if (!game.missing().empty())
+        throw std::runtime_error(fmt::format("missing: {}", fmt::join(game.missing(), ", ")));
+    return figures;
+}
+
+Figures startUp(vortanel::Runner& game) {
+    playStartUp(game);
+    return {};
 }
 
 const std::vector<std::pair<std::string, Figures (*)()>> groups{
@@ -57,7 +67,7 @@ int main(int argc, char** argv) try {
 
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (playsStartUp)
-        return withGame<playStartUp>(), 0;
+        return withGame<startUp>(), 0;
     Figures figures;
     for (const auto& [name, measure] : groups)
         if (only.empty() || only == name)
