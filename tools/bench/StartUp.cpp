@@ -30,6 +30,7 @@ void playStartUp(Runner& game) {
     game.launch();
     finishFrame(game);
     tellParent(0);
+    game.wait(6.5); // As at a player's start, most of the splash plays first.
     tellParent(millisecondsOf([&] {
         director().runScene(GameScene::createScene);
         finishFrame(game);
