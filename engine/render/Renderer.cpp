@@ -42,6 +42,17 @@ void main() {
     gl_FragColor = texture2D(picture, texel) * color;
 })";
 
+/// The same, for a colour that is only an opacity. Each colour component is interpolated at every pixel, and
+/// the software rasteriser spends a few percent of a busy frame on the three that this one does not need.
+constexpr const char* opacityShader = R"(
+precision highp float;
+uniform sampler2D picture;
+varying vec2 texel;
+varying vec4 color;
+void main() {
+    gl_FragColor = texture2D(picture, texel) * color.a;
+})";
+
 constexpr const char* stencilShader = R"(
 precision highp float;
 uniform sampler2D picture;
@@ -100,7 +111,7 @@ void enable(GLenum feature, bool on) {
 
 Renderer::Renderer(Viewport viewport)
     : viewport_(viewport), colorProgram_(linkProgram(colorShader)),
-      stencilProgram_(linkProgram(stencilShader)) {
+      opacityProgram_(linkProgram(opacityShader)), stencilProgram_(linkProgram(stencilShader)) {
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
     const auto indices = quadIndices();
@@ -113,6 +124,7 @@ Renderer::~Renderer() {
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteProgram(colorProgram_);
+    glDeleteProgram(opacityProgram_);
     glDeleteProgram(stencilProgram_);
 }
 
@@ -143,7 +155,7 @@ void Renderer::submit() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | (usesStencil ? GL_STENCIL_BUFFER_BIT : 0));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const GLuint program : {stencilProgram_, colorProgram_}) {
+    for (const GLuint program : {stencilProgram_, opacityProgram_, colorProgram_}) {
         glUseProgram(program);
         glUniform2f(glGetUniformLocation(program, "toClip"), 2 / screen_.width, 2 / screen_.height);
     }
@@ -155,7 +167,7 @@ void Renderer::submit() {
     for (const GLuint attribute : {Position, Uv, Tint})
         glEnableVertexAttribArray(attribute);
     for (const auto& batch : list_.batches) {
-        apply(batch.state);
+        apply(batch);
         const auto inBlock = static_cast<std::size_t>(batch.firstQuad % DrawList::quadsInBlock);
         if (inBlock == 0)
             pointAttributesAt(batch.firstQuad);
@@ -166,9 +178,10 @@ void Renderer::submit() {
     }
 }
 
-void Renderer::apply(const DrawList::State& state) const {
+void Renderer::apply(const DrawList::Batch& batch) const {
+    const DrawList::State& state = batch.state;
     const bool countsStencil = state.mode == Mode::RaiseStencil || state.mode == Mode::LowerStencil;
-    glUseProgram(countsStencil ? stencilProgram_ : colorProgram_);
+    glUseProgram(countsStencil ? stencilProgram_ : batch.tinted ? colorProgram_ : opacityProgram_);
     if (countsStencil)
         glUniform1f(glGetUniformLocation(stencilProgram_, "threshold"), state.alphaThreshold);
     glBindTexture(GL_TEXTURE_2D, state.texture);

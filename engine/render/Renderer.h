@@ -34,13 +34,13 @@ public:
     Textures& textures() { return textures_; }
 
 private:
-    void apply(const DrawList::State& state) const;
+    void apply(const DrawList::Batch& batch) const;
 
     Viewport viewport_;
     Size screen_;
     DrawList list_;
     Textures textures_;
-    unsigned colorProgram_, stencilProgram_, vertexBuffer_ = 0, indexBuffer_ = 0;
+    unsigned colorProgram_, opacityProgram_, stencilProgram_, vertexBuffer_ = 0, indexBuffer_ = 0;
 };
 
 } // namespace engine

@@ -47,6 +47,16 @@ TEST_F(DrawingTest, AnAdditivePictureAddsItsLightInTheSameBatch) {
     EXPECT_EQ(record().batches.size(), 1);
 }
 
+// Plain ones are painted more cheaply, but not once a tinted one joins their batch.
+TEST_F(DrawingTest, ATintedPictureKeepsItsColourAfterPlainOnesInItsBatch) {
+    addPicture("white.png", {"w"});
+    stage().add(Sprite::create("white.png"), {10, 90});
+    stage().add(Sprite::create("white.png"), {30, 90})->setOpacity(128);
+    stage().add(Sprite::create("white.png"), {50, 90})->setColor(red);
+    EXPECT_EQ(look(), "whr.. ..... ..... ..... .....");
+    EXPECT_EQ(record().batches.size(), 1);
+}
+
 TEST_F(DrawingTest, ALargeOpaquePictureStillBlendsWhenItFades) {
     addPicture("large.png", {"w"}, 600);
     const auto sprite = stage().add(Sprite::create("large.png"));
