@@ -37,11 +37,21 @@ std::optional<Image> Image::fromPng(std::string_view bytes) {
         own(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG"));
     if (!file)
         return std::nullopt;
-    Image image{file->w, file->h};
-    SDL_SetSurfaceBlendMode(file.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(file.get(), nullptr, viewOf(image).get(), nullptr) != 0)
+    // Read straight from the decoder's rows when they are in our order, so that no pixel is written twice.
+    const auto converted = own(file->format->format == SDL_PIXELFORMAT_RGBA32
+                                   ? nullptr
+                                   : SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const SDL_Surface& rgba = converted ? *converted : *file;
+    if (rgba.format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(&rgba))
         return std::nullopt;
-    std::ranges::transform(image.pixels, image.pixels.begin(), premultiplied);
+    Image image{rgba.w, rgba.h, {}};
+    image.pixels.reserve(static_cast<std::size_t>(rgba.w) * rgba.h);
+    for (int y = 0; y < rgba.h; ++y) {
+        const auto* row =
+            static_cast<const std::uint8_t*>(rgba.pixels) + static_cast<std::ptrdiff_t>(y) * rgba.pitch;
+        for (int x = 0; x < rgba.w; ++x, row += 4)
+            image.pixels.push_back(premultiplied({row[0], row[1], row[2], row[3]}));
+    }
     return image;
 }
 
