@@ -15,5 +15,7 @@ std::shared_ptr<engine::Scene> episode();
 
 /// Starts decoding, in the background, what the main scene shows as it opens: the splash calls it.
 void decodeGameAhead();
+/// The same for the episode that is to play, as the story scene is switched to and again as it opens.
+void decodeEpisodeAhead();
 
 } // namespace vortanel::scenes

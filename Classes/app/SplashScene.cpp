@@ -27,8 +27,8 @@ engine::Ref<SplashScene> SplashScene::create() {
     title->run({wait(1), fadeTo(0.5f, 255), wait(4), fadeTo(0.5f, 0), wait(1)});
     splash->after(7, onSplashFinished);
     engine::assets().preload("splash.png");
-    if (!opensOnStory()) // Once the first frame is up: looking the pictures up takes a while.
-        splash->after(0, scenes::decodeGameAhead);
+    // Once the first frame is up: looking the pictures up takes a while.
+    splash->after(0, opensOnStory() ? scenes::decodeEpisodeAhead : scenes::decodeGameAhead);
     return splash;
 }
 

@@ -7,7 +7,10 @@
 #include "Classes/common/Layers.h"
 #include "Classes/common/Scenery.h"
 #include "Classes/common/Volume.h"
+#include "Classes/story/scripts/Cast.h"
+#include "engine/animation/AnimationLibrary.h"
 #include "engine/core/Assets.h"
+#include "engine/render/Picture.h"
 
 namespace vortanel {
 namespace {
@@ -28,7 +31,49 @@ void preloadAssets() {
         audio().preloadEffect(sound);
 }
 
+/// The pictures that the episode to play shows beyond its preload list, in the order in which they first
+/// show: the stage, the chat, the balloons and the ending.
+std::vector<const engine::Picture*> episodePictures() {
+    std::vector<const engine::Picture*> pictures;
+    const Script* script = findScript(store().get(keys::episodeNo), store().get(keys::story));
+    if (!script)
+        return pictures;
+    const auto add = [&](std::string_view name) { pictures.push_back(&engine::assets().picture(name)); };
+    add(script->picture());
+    for (const engine::Picture& sheet : engine::assets().animations(script->zombies().set).sheets)
+        pictures.push_back(&sheet);
+    if (!script->chat.steps.empty())
+        for (const char* picture :
+             {"lime_nextBtnOff.png", "line_tw.png", "line_twOn.png", "line_close.png", "lime_nextBtn.png",
+              "lime_nextBtnOn.png", "lime_huki_brave.png", "lime_huki_pre.png", "line_icon_president.png",
+              "line_icon_brave.png", "line_icon_granpa.png", "line_icon_isaac.png"})
+            add(picture);
+    for (const StoryStep& step : script->chat.steps)
+        if (step.kind == StoryStepKind::LimeImage || step.kind == StoryStepKind::LimeSticker)
+            add(Localize::localize(step.text));
+    for (const char* picture : {"epsode_fukidashi.png", "epsode_fukidashi_blink.png",
+                                "epsode_fukidashi_btn.png", "epsode_nameShade.png", cast::hero.portrait})
+        add(picture);
+    for (const Steps steps : {script->prologue, script->scene})
+        for (const StoryStep& step : steps)
+            for (const Speaker* speaker : {step.speaker, step.newSpeaker})
+                if (speaker && speaker->portrait)
+                    add(speaker->portrait);
+    for (const char* picture : script->stagedPictures)
+        add(picture);
+    if (script->endCard)
+        for (const char* picture : {"episode_finalA_text.png", "episode_final_end.png", "pause_resumeBtn.png",
+                                    "pause_twBtn.png", "alertWindow_prestageLast.png"})
+            add(picture);
+    return pictures;
+}
+
 } // namespace
+
+void scenes::decodeEpisodeAhead() {
+    for (const engine::Picture* picture : episodePictures())
+        picture->decodeAhead();
+}
 
 Ref<EpisodeScene> EpisodeScene::create() {
     auto scene = std::make_shared<EpisodeScene>();
@@ -48,6 +93,11 @@ void EpisodeScene::init() {
     script_ = findScript(episodeNo, storyNo);
 
     preloadAssets();
+    // Whatever is decoded by the first frame goes up with it, and the rest as it is ready.
+    for (const engine::Picture* picture : episodePictures()) {
+        picture->decodeAhead();
+        engine::assets().preload(*picture);
+    }
     applySavedVolumes(storyMusicVolumes);
     bgmVolume = audio().musicVolume();
     if (script_ && !script_->music.empty())

@@ -51,6 +51,8 @@ struct Script {
     /// The balloon scene, beginning with its opening.
     Steps scene;
     const EndCard* endCard = nullptr;
+    /// The pictures that its stagings show, decoded ahead of them.
+    std::span<const char* const> stagedPictures = {};
 
     std::string_view place() const { return band->place; }
     std::string_view picture() const { return stagePicture.empty() ? band->picture : stagePicture; }

@@ -1,5 +1,6 @@
 #include "Classes/common/ModalWindow.h"
 #include "Classes/game/GameScene.h"
+#include "Classes/story/EpisodeScene.h"
 #include "tools/bench/HeavyScene.h"
 #include "tools/bench/Measurements.h"
 #include "tools/bench/RawQuads.h"
@@ -22,19 +23,23 @@ public:
     GameScene& scene() const { return *game_.scene<GameScene>(); }
     double worstFrame() const { return worst_; }
     void startCounting() { counts_ = true; }
+    void stopCounting() { counts_ = false; }
 
     /// `meanwhile` is called before every frame.
     void play(
         double seconds, const std::function<void()>& meanwhile = [] {}) {
         for (const double end = game_.time() + seconds; game_.time() < end;) {
             meanwhile();
+            const engine::Scene* shown = director().scene().get();
             const double cpu = cpuMillisecondsOf([&] {
                 game_.wait(engine::Director::frameSeconds);
                 director().draw(game_.renderer());
             });
             if (cpu > slowFrameMs)
                 engine::log("a frame at {:.2f} s takes {:.2f} ms", game_.time(), cpu);
-            worst_ = counts_ ? std::max(worst_, cpu) : 0;
+            // The frame that switches scenes makes the next one, which is measured on its own.
+            if (counts_ && director().scene().get() == shown)
+                worst_ = std::max(worst_, cpu);
             finishDrawing();
         }
     }
@@ -124,6 +129,38 @@ Figures measureFirstFrames(Player& game) {
         tour.look([&] { (scene.*window)(); });
     return {{"frameCpuMaxMs", tour.worstFrame(),
              "the worst frame's main-thread processor time, from a cold start through every screen"}};
+}
+
+// From the switch into the story, through the first episode's chat and balloons, and through an ending.
+Figures measureStoryFrames(Player& game) {
+    HeavyScene::prepareSave(game);
+    Tour tour(game);
+    game.launchInto<GameScene>();
+    const auto story = [&] { return game.scene<EpisodeScene>(); };
+    const auto isEnding = [&] {
+        return story() && story()->currentStep() &&
+               story()->currentStep()->kind == StoryStepKind::EpisodeEnding;
+    };
+    for (const int episode : {1, finalEpisodeNo}) {
+        tour.playUntil([&] { return game.scene<GameScene>() != nullptr; });
+        tour.play(3);
+        game.set(keys::episodeNo, episode);
+        game.set(keys::story, StoryA);
+        tour.scene().onEventView();
+        // As in the main scene, the frame that creates the scene is not counted.
+        tour.playUntil([&] { return story() != nullptr; });
+        tour.startCounting();
+        for (const double end = game.time() + 300; story() && !isEnding() && game.time() < end;) {
+            tour.play(0.3);
+            game.readOn();
+        }
+        if (isEnding())
+            tour.play(12);
+        tour.stopCounting();
+    }
+    return {
+        {"storyFrameCpuMaxMs", tour.worstFrame(),
+         "the worst frame's main-thread processor time through an episode's chat, balloons and an ending"}};
 }
 
 } // namespace vortanel::bench

@@ -26,6 +26,7 @@ void playStartUp(Runner& game);
 
 Figures measureFrames(Runner& game);
 Figures measureFirstFrames(Player& game);
+Figures measureStoryFrames(Player& game);
 Figures measureSprites(Runner& game);
 Figures measureSimulation(Runner& game);
 Figures measureEconomy(Runner& game);

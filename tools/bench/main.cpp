@@ -36,6 +36,7 @@ const std::vector<std::pair<std::string, Figures (*)()>> groups{
     {"memory", withGame<measureMemory>},
     {"frames", withGame<measureFrames>},
     {"first-frames", withGame<measureFirstFrames>},
+    {"story-frames", withGame<measureStoryFrames>},
     {"sprites", withGame<measureSprites>},
     {"simulation", withGame<measureSimulation>},
     {"economy", withGame<measureEconomy>},

@@ -17,6 +17,7 @@ void GameScene::onEventView() {
 
     add(createTapShield(), size().center(), layer::leavingForStory);
     closeIris(*this, layer::leavingForStory);
+    after(0, scenes::decodeEpisodeAhead);
     timeline()
         .at(irisClosingSeconds, call(&GameScene::onIrisClosed))
         .at(3.5f, call(&GameScene::onStorySceneSwitch));

@@ -150,12 +150,15 @@ constexpr StoryStep lines[]{
 
 } // namespace
 
+constexpr const char* stagedPictures[] = {"episode_president_down.png", "episode_finalA.png", "cm_white.png"};
+
 constexpr Script finalA{
     .band = &bandOf(70),
     .crowdOffset = crowdOffStage,
     .dress = dressAftermath,
     .scene = lines,
     .endCard = &endCard,
+    .stagedPictures = stagedPictures,
 };
 
 } // namespace vortanel::scripts

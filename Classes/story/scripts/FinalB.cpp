@@ -394,6 +394,14 @@ constexpr StoryStep lines[]{
 
 } // namespace
 
+constexpr const char* stagedPictures[] = {"episode_president_sit1.png",
+                                          "episode_president_sit2.png",
+                                          "wakuchin.png",
+                                          "stage_14_1.png",
+                                          "episode_final_rain01.png",
+                                          "episode_final_rain02.png",
+                                          "episode_final_rain03.png"};
+
 constexpr Script finalB{
     .band = &bandOf(70),
     // Each route after the last boss ends on a stage of its own.
@@ -402,6 +410,7 @@ constexpr Script finalB{
     .dress = dressRuin,
     .scene = lines,
     .endCard = &endCard,
+    .stagedPictures = stagedPictures,
 };
 
 } // namespace vortanel::scripts

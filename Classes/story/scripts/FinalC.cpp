@@ -252,6 +252,8 @@ constexpr StoryStep lines[]{
 
 } // namespace
 
+constexpr const char* stagedPictures[] = {"stage_14_1.png"};
+
 constexpr Script finalC{
     .band = &bandOf(70),
     // Route C opens under the storm that ends route B.
@@ -260,6 +262,7 @@ constexpr Script finalC{
     .dress = dressStormyRuin,
     .scene = lines,
     .endCard = &endCard,
+    .stagedPictures = stagedPictures,
 };
 
 } // namespace vortanel::scripts
