@@ -75,10 +75,12 @@ void Assets::defineFont(std::string_view name, const std::string& family, bool b
 void Assets::preload(const Picture& wanted) {
     if (std::ranges::find(preloads_, &wanted) != preloads_.end())
         return;
-    if (wanted.isDecodingAhead()) // It is the quickest to make ready.
-        preloads_.push_front(&wanted);
-    else
-        preloads_.push_back(&wanted);
+    // What is decoding ahead is the quickest to make ready: it goes before the rest, in the order asked.
+    const auto rest =
+        wanted.isDecodingAhead()
+            ? std::ranges::find_if(preloads_, [](const Picture* each) { return !each->isDecodingAhead(); })
+            : preloads_.end();
+    preloads_.insert(rest, &wanted);
 }
 
 const Picture* Assets::takePreload() {
