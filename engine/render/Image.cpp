@@ -55,6 +55,10 @@ std::optional<Image> Image::fromPng(std::string_view bytes) {
     return image;
 }
 
+bool Image::isBlank() const {
+    return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.alpha == 0; });
+}
+
 bool Image::savePng(const std::filesystem::path& file) const {
     const auto view = viewOf(*this);
     const auto opaque = own(view ? SDL_ConvertSurfaceFormat(view.get(), SDL_PIXELFORMAT_RGB24, 0) : nullptr);

@@ -25,6 +25,9 @@ struct Image {
     /// Saves without the alpha channel. False when the file could not be written whole.
     bool savePng(const std::filesystem::path& file) const;
 
+    /// Whether every pixel is wholly transparent.
+    bool isBlank() const;
+
     Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };

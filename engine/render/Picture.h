@@ -29,8 +29,7 @@ public:
     struct Decoded {
         std::optional<Image> image; ///< Nothing when the file is damaged.
         Coverage coverage = image ? Coverage(*image) : Coverage();
-        bool isBlank =
-            !image || std::ranges::all_of(image->pixels, [](Pixel pixel) { return pixel.alpha == 0; });
+        bool isBlank = !image || image->isBlank();
     };
 
     /// Nothing when the file does not even begin like a picture.

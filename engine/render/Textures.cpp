@@ -180,7 +180,7 @@ Textures::Shelf& Textures::shelfFor(int width, int height) {
 }
 
 Placement Textures::upload(const Image& image) {
-    return upload(image, std::ranges::all_of(image.pixels, [](Pixel pixel) { return pixel.alpha == 0; }));
+    return upload(image, image.isBlank());
 }
 
 Placement Textures::single(const Image& image, unsigned texture) const {
