@@ -15,7 +15,18 @@
 
 #include <fmt/format.h>
 
+#include <span>
+
 namespace vortanel {
+
+namespace {
+
+void preloadPictures(std::span<const char* const> pictures) {
+    for (const char* picture : pictures)
+        engine::assets().preload(picture);
+}
+
+} // namespace
 
 void preloadBattleSounds() {
     static constexpr const char* sounds[] = {
@@ -47,8 +58,7 @@ void preloadBattlePictures() {
         "kakusei_effect01.png", "kakusei_effect03.png",   "yosei_effect01.png",     "madou_effect01_11.png",
         "madou_effect2.png",    "legend_effect01.png",    "legend_effect03.png",    "monsterCoin_re.png",
         "enshutsu_line.png",    "episode_final_lula.png", "episode_final_lula2.png"};
-    for (const char* picture : pictures)
-        engine::assets().preload(picture);
+    preloadPictures(pictures);
 }
 
 void preloadScreenPictures() {
@@ -76,8 +86,7 @@ void preloadScreenPictures() {
         "cm_alertWindow_s.png", "cm_alertBtn_ok.png", "cm_alertBtn_yes.png", "cm_alertBtn_no.png",
         "gacha_alertWindow.png", "pause_playBtn.png", "pause_twBtn.png", "alertWindow_prestage.png",
         "prestage_alertWindow2.png", "prestage_alertBtnLong.png"};
-    for (const char* picture : pictures)
-        engine::assets().preload(picture);
+    preloadPictures(pictures);
     for (const char* window : {"alertWin_video", "alertWin_review"})
         engine::assets().preload(Localize::localize(fmt::format("{}_hanz.png", window),
                                                     fmt::format("{}_en.png", window),
