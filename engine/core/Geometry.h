@@ -42,6 +42,8 @@ struct Rect {
 struct Transform {
     Vec2 right{1, 0}, up{0, 1}, origin;
 
+    friend constexpr bool operator==(const Transform&, const Transform&) = default;
+
     constexpr Vec2 along(Vec2 v) const { return right * v.x + up * v.y; }
     constexpr Vec2 operator()(Vec2 point) const { return origin + along(point); }
     /// First `inner`, then this.

@@ -54,11 +54,7 @@ private:
         float pixelsPerPoint;
         unsigned glyphGeneration;
 
-        bool operator==(const Placing& other) const {
-            return toScreen.right == other.toScreen.right && toScreen.up == other.toScreen.up &&
-                   toScreen.origin == other.toScreen.origin && pixelsPerPoint == other.pixelsPerPoint &&
-                   glyphGeneration == other.glyphGeneration;
-        }
+        friend bool operator==(const Placing&, const Placing&) = default;
     };
 
     const TextLayout& layout() const;
