@@ -46,7 +46,11 @@ Figures measureStartUp(const std::string& option) {
             child.reset(::popen(command.c_str(), "r"));
             hearFrom(child.get());
         }));
-        mainScenes.add(hearFrom(child.get()));
+        const double mainScene = hearFrom(child.get());
+        // The child prints its figures before it can know that an asset was missing, and then fails.
+        if (::pclose(child.release()) != 0)
+            throw std::runtime_error("a measured start failed");
+        mainScenes.add(mainScene);
     }
     return {
         {"firstFrameMs", firstFrames.median(), "from starting the process to its first finished frame"},
