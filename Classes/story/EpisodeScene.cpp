@@ -10,6 +10,7 @@
 #include "Classes/story/scripts/Cast.h"
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/core/Assets.h"
+#include "engine/render/ParticleDefinition.h"
 #include "engine/render/Picture.h"
 
 namespace vortanel {
@@ -31,6 +32,19 @@ void preloadAssets() {
         audio().preloadEffect(sound);
 }
 
+/// What every episode can show beyond its own stage: the black cover, the grain, the iris, the banner of its
+/// place with the banner's letters, and the alert before the chat.
+constexpr std::string_view everyEpisode[] = {
+    "cm_black.png",          "screenTexture.png",    "screenMask.png",
+    "cm_tapShield.png",      "enshutsu_line.png",    "fontBlur_Bold.png",
+    "fontBlur_italic36.png", "cm_alertWindow_s.png", "cm_alertBtn_ok.png"};
+
+bool postsPicture(const StoryStep& step) {
+    return step.sender == &EpisodeScene::onEpisodePresident_image ||
+           step.sender == &EpisodeScene::onEpisodePresident_sticker ||
+           step.sender == &EpisodeScene::onEpisodePresident_sticker_right;
+}
+
 /// The pictures that the episode to play shows beyond its preload list, in the order in which they first
 /// show: the stage, the chat, the balloons and the ending.
 std::vector<const engine::Picture*> episodePictures() {
@@ -39,9 +53,14 @@ std::vector<const engine::Picture*> episodePictures() {
     if (!script)
         return pictures;
     const auto add = [&](std::string_view name) { pictures.push_back(&engine::assets().picture(name)); };
+    const auto addFigures = [&](std::string_view set) {
+        for (const engine::Picture& sheet : engine::assets().animations(set).sheets)
+            pictures.push_back(&sheet);
+    };
     add(script->picture());
-    for (const engine::Picture& sheet : engine::assets().animations(script->zombies().set).sheets)
-        pictures.push_back(&sheet);
+    addFigures(script->zombies().set);
+    for (const std::string_view picture : everyEpisode)
+        add(picture);
     if (!script->chat.steps.empty())
         for (const char* picture :
              {"lime_nextBtnOff.png", "line_tw.png", "line_twOn.png", "line_close.png", "lime_nextBtn.png",
@@ -49,7 +68,7 @@ std::vector<const engine::Picture*> episodePictures() {
               "line_icon_brave.png", "line_icon_granpa.png", "line_icon_isaac.png"})
             add(picture);
     for (const StoryStep& step : script->chat.steps)
-        if (step.kind == StoryStepKind::LimeImage || step.kind == StoryStepKind::LimeSticker)
+        if (postsPicture(step))
             add(Localize::localize(step.text));
     for (const char* picture : {"epsode_fukidashi.png", "epsode_fukidashi_blink.png",
                                 "epsode_fukidashi_btn.png", "epsode_nameShade.png", cast::hero.portrait})
@@ -59,11 +78,18 @@ std::vector<const engine::Picture*> episodePictures() {
             for (const Speaker* speaker : {step.speaker, step.newSpeaker})
                 if (speaker && speaker->portrait)
                     add(speaker->portrait);
-    for (const char* picture : script->stagedPictures)
-        add(picture);
+    for (const std::string_view asset : script->staged) {
+        if (asset.ends_with(".png"))
+            add(asset);
+        else if (asset.ends_with(".plist"))
+            for (const auto& emitter : engine::assets().particles(asset).emitters)
+                pictures.push_back(emitter.texture);
+        else
+            addFigures(asset);
+    }
     if (script->endCard)
         for (const char* picture : {"episode_finalA_text.png", "episode_final_end.png", "pause_resumeBtn.png",
-                                    "pause_twBtn.png", "alertWindow_prestageLast.png"})
+                                    "pause_twBtn.png", "alertWindow_prestageLast.png", "cm_alertBtn_no.png"})
             add(picture);
     return pictures;
 }
@@ -150,6 +176,7 @@ void EpisodeScene::onGameView() {
     onBgmFadeout();
     add(createTapShield(), center(), layer::tapShield);
     closeIris(*this, layer::storyIris);
+    after(0, scenes::decodeGameAhead);
     timeline()
         .at(irisClosingSeconds,
             [this] {
@@ -171,6 +198,7 @@ void EpisodeScene::onEventSkip() {
     store().set(keys::episodeNo, 100);
     showPicture(*this, "cm_black.png", {.at = designSize.center(), .opacity = 0}, {act::fadeTo(4, 255)});
     add(Menu::create("tapShield.png"), designSize.center(), layer::tapShield);
+    after(0, scenes::decodeGameAhead);
     after(5, [] { director().replaceScene(scenes::game, 1); });
 }
 

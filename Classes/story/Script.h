@@ -51,8 +51,9 @@ struct Script {
     /// The balloon scene, beginning with its opening.
     Steps scene;
     const EndCard* endCard = nullptr;
-    /// The pictures that its stagings show, decoded ahead of them.
-    std::span<const char* const> stagedPictures = {};
+    /// What its stagings show beyond what every episode does, decoded ahead of them: pictures, particle files
+    /// (".plist") and figures (the name of an animation set).
+    std::span<const std::string_view> staged = {};
 
     std::string_view place() const { return band->place; }
     std::string_view picture() const { return stagePicture.empty() ? band->picture : stagePicture; }

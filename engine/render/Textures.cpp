@@ -1,6 +1,7 @@
 #include "engine/render/Textures.h"
 
 #include "engine/core/Events.h"
+#include "engine/core/Log.h"
 
 #include <GLES2/gl2.h>
 #include <malloc.h>
@@ -71,10 +72,13 @@ void Textures::releaseAll() {
 }
 
 void Textures::load(const Picture& picture) {
-    if (uploading_ && uploading_->picture == &picture)
+    if (uploading_ && uploading_->picture == &picture) {
         continueUploading(std::numeric_limits<std::ptrdiff_t>::max());
-    else
-        place(picture, picture.takeDecoded());
+        return;
+    }
+    if (!picture.isDecodingAhead() && decodedUnasked_.insert(picture.name()).second)
+        log("{} is decoded as it is drawn", picture.name());
+    place(picture, picture.takeDecoded());
 }
 
 void Textures::place(const Picture& picture, Picture::Decoded decoded) {

@@ -4,7 +4,9 @@
 
 #include <functional>
 #include <list>
+#include <set>
 #include <unordered_map>
+#include <utility>
 
 namespace engine {
 
@@ -48,6 +50,10 @@ public:
     /// A white disc of `discSide` pixels, whose middle also serves for flat fills.
     const Placement& disc() const { return disc_; }
     static constexpr int discSide = 128;
+
+    /// The pictures that had to be decoded as they were first drawn, since nothing had asked for them ahead,
+    /// since the last call. Each took a frame's worth of work or more.
+    std::set<std::string> takeDecodedUnasked() { return std::exchange(decodedUnasked_, {}); }
 
     /// Let go of the shared pages, or of everything. What is still needed comes back as it is drawn.
     void releasePages();
@@ -103,6 +109,7 @@ private:
     Placement disc_;
     std::list<const Picture*> preparing_; ///< Decoding in the background.
     std::optional<Uploading> uploading_;
+    std::set<std::string> decodedUnasked_;
 };
 
 } // namespace engine

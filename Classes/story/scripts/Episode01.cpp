@@ -279,6 +279,7 @@ constexpr Script episode01{
     .prologue = prologue,
     .chat = {alerts::received, partners::president, 7850, messages},
     .scene = lines,
+    .staged = smoke,
 };
 
 } // namespace vortanel::scripts

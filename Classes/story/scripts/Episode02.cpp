@@ -156,6 +156,7 @@ constexpr Script episode02{
     .dress = lowSmoke,
     .chat = {alerts::toPresident, partners::president, 4500, messages},
     .scene = lines,
+    .staged = smoke,
 };
 
 } // namespace vortanel::scripts

@@ -129,6 +129,7 @@ constexpr Script episode03{
     .dress = lowSmoke,
     .chat = {alerts::toPresident, partners::president, 3200, messages},
     .scene = lines,
+    .staged = smoke,
 };
 
 } // namespace vortanel::scripts

@@ -124,6 +124,7 @@ constexpr Script episode04{
     .dress = groundSmoke,
     .chat = {alerts::toPresident, partners::president, 3600, messages},
     .scene = lines,
+    .staged = smoke,
 };
 
 } // namespace vortanel::scripts

@@ -311,6 +311,8 @@ constexpr StoryStep lines[]{
 
 } // namespace
 
+constexpr std::string_view staged[] = {smoke[0], "woman_run.png", "woman_stand.png"};
+
 constexpr Script episode05{
     .band = &bandOf(18),
     .music = "bgm_main.mp3",
@@ -318,6 +320,7 @@ constexpr Script episode05{
     .dress = groundSmoke,
     .chat = {alerts::toGrandpa, partners::grandpa, 8700, messages},
     .scene = lines,
+    .staged = staged,
 };
 
 } // namespace vortanel::scripts

@@ -148,6 +148,7 @@ constexpr Script episode07{
     .dress = groundSmoke,
     .chat = {alerts::toPresident, partners::president, 4850, messages},
     .scene = lines,
+    .staged = smoke,
 };
 
 } // namespace vortanel::scripts

@@ -117,6 +117,7 @@ constexpr Script episode09{
     .dress = groundSmoke,
     .chat = {alerts::received, partners::president, 3600, messages},
     .scene = lines,
+    .staged = smoke,
 };
 
 } // namespace vortanel::scripts

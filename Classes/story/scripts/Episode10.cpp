@@ -283,12 +283,15 @@ constexpr StoryStep lines[]{
 
 } // namespace
 
+constexpr std::string_view staged[] = {"episode_kenkyuin.png", "episode_gareki.png", bossSet};
+
 constexpr Script episode10{
     .band = &bandOf(38),
     .music = "bgmCdc.mp3",
     .crowdOffset = crowdOffStage,
     .dress = dressBasement,
     .scene = lines,
+    .staged = staged,
 };
 
 } // namespace vortanel::scripts

@@ -150,14 +150,21 @@ constexpr StoryStep lines[]{
 
 } // namespace
 
+constexpr const StageBand& washington = bandOf(54);
+
+/// The stage turns to Washington's part-way through.
+constexpr std::string_view staged[] = {"episode_gareki.png", "brave", "particle_bgFire.plist",
+                                       washington.picture};
+
 constexpr Script episode11{
-    .band = &bandOf(54),
+    .band = &washington,
     // It opens where the last one ended, at the C.D.C., and travels to its own band.
     .stagePicture = "stage_10.png",
     .crowdOffset = crowdOffStage,
     .dress = dressWreckedBasement,
     .chat = {alerts::toGrandpa, partners::grandpa, 2650, messages},
     .scene = lines,
+    .staged = staged,
 };
 
 } // namespace vortanel::scripts

@@ -245,12 +245,15 @@ constexpr StoryStep lines[]{
 
 } // namespace
 
+constexpr std::string_view staged[] = {"episode_president.png", bossSet};
+
 constexpr Script episode13{
     .band = &bandOf(70),
     .music = "bgm_boss.mp3",
     .crowdOffset = crowdOffStage,
     .dress = dressOvalOffice,
     .scene = lines,
+    .staged = staged,
 };
 
 } // namespace vortanel::scripts

@@ -150,7 +150,8 @@ constexpr StoryStep lines[]{
 
 } // namespace
 
-constexpr const char* stagedPictures[] = {"episode_president_down.png", "episode_finalA.png", "cm_white.png"};
+constexpr std::string_view staged[] = {"episode_president_down.png", "episode_finalA.png", "cm_white.png",
+                                       "brave", "particle_explosion.plist"};
 
 constexpr Script finalA{
     .band = &bandOf(70),
@@ -158,7 +159,7 @@ constexpr Script finalA{
     .dress = dressAftermath,
     .scene = lines,
     .endCard = &endCard,
-    .stagedPictures = stagedPictures,
+    .staged = staged,
 };
 
 } // namespace vortanel::scripts

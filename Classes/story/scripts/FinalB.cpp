@@ -394,13 +394,17 @@ constexpr StoryStep lines[]{
 
 } // namespace
 
-constexpr const char* stagedPictures[] = {"episode_president_sit1.png",
-                                          "episode_president_sit2.png",
-                                          "wakuchin.png",
-                                          "stage_14_1.png",
-                                          "episode_final_rain01.png",
-                                          "episode_final_rain02.png",
-                                          "episode_final_rain03.png"};
+constexpr std::string_view staged[] = {"episode_president_sit1.png",
+                                       "episode_president_sit2.png",
+                                       "wakuchin.png",
+                                       "stage_14_1.png",
+                                       "episode_final_rain01.png",
+                                       "episode_final_rain02.png",
+                                       "episode_final_rain03.png",
+                                       "brave",
+                                       "episode_final_lula.png",
+                                       "episode_final_lula2.png",
+                                       "pa_lvUp.plist"};
 
 constexpr Script finalB{
     .band = &bandOf(70),
@@ -410,7 +414,7 @@ constexpr Script finalB{
     .dress = dressRuin,
     .scene = lines,
     .endCard = &endCard,
-    .stagedPictures = stagedPictures,
+    .staged = staged,
 };
 
 } // namespace vortanel::scripts

@@ -252,7 +252,10 @@ constexpr StoryStep lines[]{
 
 } // namespace
 
-constexpr const char* stagedPictures[] = {"stage_14_1.png"};
+constexpr std::string_view staged[] = {
+    "stage_14_1.png", "brave",          "episode_final_lula.png", "episode_final_lula2.png",
+    "pa_lvUp.plist",  "brave_pa.plist", "blood01_pa.plist",       "bossDead_pa.plist",
+    bossSet};
 
 constexpr Script finalC{
     .band = &bandOf(70),
@@ -262,7 +265,7 @@ constexpr Script finalC{
     .dress = dressStormyRuin,
     .scene = lines,
     .endCard = &endCard,
-    .stagedPictures = stagedPictures,
+    .staged = staged,
 };
 
 } // namespace vortanel::scripts

@@ -20,9 +20,10 @@ inline constexpr float walkInSeconds = 4;
 /// Where the rubble lies once the laboratory's ceiling is down.
 inline constexpr Vec2 rubbleSpot = units(22, 41.4f);
 
-/// Smoke at the foot of the screen, or of the stage picture.
+/// Smoke at the foot of the screen, or of the stage picture. A script dressed so stages `smoke`.
 void lowSmoke(EpisodeScene& scene);
 void groundSmoke(EpisodeScene& scene);
+inline constexpr std::string_view smoke[] = {"particle_bgSmoke.plist"};
 
 void placeHero(EpisodeScene& scene, std::string_view animation, Vec2 at, int z);
 void placeBoss(EpisodeScene& scene, std::string_view animation, Vec2 at, int z);
