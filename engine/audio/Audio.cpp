@@ -26,14 +26,12 @@ void Audio::preloadEffect(std::string_view name) {
     const auto file = files_.find(name);
     std::error_code ignored;
     if (file && mixer_ && std::filesystem::file_size(*file, ignored) <= largestPreload)
-        preloads_.push_back(*file);
+        mixer_->preloadEffect(*file);
 }
 
-void Audio::decodeNextPreload() {
-    if (preloads_.empty())
-        return;
-    mixer_->loadEffect(preloads_.front());
-    preloads_.pop_front();
+void Audio::collectPreloads() {
+    if (mixer_)
+        mixer_->collectPreloads();
 }
 
 void Audio::playEffect(std::string_view name) {

@@ -2,7 +2,6 @@
 
 #include "engine/core/Files.h"
 
-#include <deque>
 #include <memory>
 #include <string_view>
 
@@ -22,10 +21,11 @@ public:
     Audio(const std::filesystem::path& assetRoot, Mode mode);
     ~Audio();
 
-    /// Queues an effect to be decoded ahead of its first use. A file as long as music is only checked for.
+    /// Has an effect decoded in the background ahead of its first use. A file as long as music is only
+    /// checked for.
     void preloadEffect(std::string_view name);
-    /// Called once a frame, so that a scene's many preloads do not hold up its start.
-    void decodeNextPreload();
+    /// Called once a frame: keeps what the background has decoded, and reports the damaged files among it.
+    void collectPreloads();
     void playEffect(std::string_view name);
     void setEffectsVolume(float volume);
     float effectsVolume() const { return effectsVolume_; }
@@ -49,7 +49,6 @@ private:
 
     Files files_;
     std::unique_ptr<Mixer> mixer_; ///< Null when silent.
-    std::deque<std::filesystem::path> preloads_;
     MusicState music_ = MusicState::Stopped;
     bool suspended_ = false;
     float musicVolume_ = 1;

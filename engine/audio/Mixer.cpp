@@ -13,11 +13,22 @@ namespace {
 int mixerLevel(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
+
+/// Safe on any thread once the decoders are loaded.
+Mix_Chunk* decode(const std::string& file) {
+    // The stream stays ours, since the mixer forgets to close that of a damaged file.
+    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, SDL_FALSE);
+    if (stream)
+        SDL_RWclose(stream);
+    return chunk;
+}
 } // namespace
 
 std::unique_ptr<Mixer> Mixer::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
+            Mix_Init(MIX_INIT_MP3); // Now, rather than on a first decode, which may be on another thread.
             Mix_AllocateChannels(voiceCount);
             Mix_VolumeMusic(MIX_MAX_VOLUME);
             return std::unique_ptr<Mixer>(new Mixer);
@@ -29,6 +40,9 @@ std::unique_ptr<Mixer> Mixer::open() {
 }
 
 Mixer::~Mixer() {
+    for (auto& [file, effect] : effects_)
+        if (effect.decoding)
+            effect.chunk.reset(effect.decoding->abandon().value_or(nullptr));
     music_.reset();
     effects_.clear();
     Mix_CloseAudio();
@@ -36,16 +50,30 @@ Mixer::~Mixer() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void Mixer::preloadEffect(const std::filesystem::path& file) {
+    if (const auto [entry, isNew] = effects_.try_emplace(file.native()); isNew)
+        entry->second.decoding.emplace([name = file.native()] { return decode(name); });
+}
+
+void Mixer::collectPreloads() {
+    for (auto& [file, effect] : effects_)
+        if (effect.decoding && effect.decoding->isReady())
+            keep(file, effect, effect.decoding->take());
+}
+
 Mix_Chunk* Mixer::loadEffect(const std::filesystem::path& file) {
     const auto [entry, isNew] = effects_.try_emplace(file.native());
-    if (isNew) {
-        // The stream stays ours, since the mixer forgets to close that of a damaged file.
-        const std::unique_ptr<SDL_RWops, Releaser<SDL_RWclose>> stream(SDL_RWFromFile(file.c_str(), "rb"));
-        entry->second.reset(Mix_LoadWAV_RW(stream.get(), SDL_FALSE));
-        if (!entry->second)
-            report(EventKind::Missing, file.filename().native());
-    }
-    return entry->second.get();
+    Effect& effect = entry->second;
+    if (isNew || effect.decoding)
+        keep(entry->first, effect, effect.decoding ? effect.decoding->take() : decode(entry->first));
+    return effect.chunk.get();
+}
+
+void Mixer::keep(const std::string& file, Effect& effect, Mix_Chunk* chunk) {
+    effect.chunk.reset(chunk);
+    effect.decoding.reset();
+    if (!chunk)
+        report(EventKind::Missing, std::filesystem::path(file).filename().native());
 }
 
 void Mixer::playEffect(const std::filesystem::path& file) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/Background.h"
+
 #include <SDL_mixer.h>
 
 namespace engine {
@@ -22,7 +24,12 @@ public:
     static std::unique_ptr<Mixer> open();
     ~Mixer();
 
-    /// Decodes a file once. A damaged one is reported as missing and gives null.
+    /// Starts decoding a file in the background, unless that has begun already.
+    void preloadEffect(const std::filesystem::path& file);
+    /// Keeps what the background has decoded, and reports the damaged files among it as missing.
+    void collectPreloads();
+    /// Decodes a file once, or takes it from the background. A damaged one is reported as missing and gives
+    /// null.
     Mix_Chunk* loadEffect(const std::filesystem::path& file);
     void playEffect(const std::filesystem::path& file);
     void setEffectsVolume(float volume);
@@ -39,10 +46,16 @@ private:
         void operator()(auto* resource) const { release(resource); }
     };
 
+    struct Effect {
+        std::optional<Ahead<Mix_Chunk*>> decoding;
+        std::unique_ptr<Mix_Chunk, Releaser<Mix_FreeChunk>> chunk;
+    };
+
     Mixer() = default;
     int pickVoice(const Mix_Chunk* effect) const;
+    static void keep(const std::string& file, Effect& effect, Mix_Chunk* chunk);
 
-    std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, Releaser<Mix_FreeChunk>>> effects_;
+    std::unordered_map<std::string, Effect> effects_;
     std::unique_ptr<Mix_Music, Releaser<Mix_FreeMusic>> music_;
     std::array<std::uint64_t, voiceCount> startOrder_{};
     std::uint64_t effectsStarted_ = 0;

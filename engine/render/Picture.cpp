@@ -1,65 +1,9 @@
 #include "engine/render/Picture.h"
 
-#include <SDL_thread.h>
-
-#include <algorithm>
-#include <condition_variable>
-#include <deque>
-#include <future>
-#include <mutex>
-#include <thread>
 #include <utility>
 
 namespace engine {
-
-/// A decode asked for ahead. Whichever thread claims it first does it.
-struct Picture::Job {
-    Source source;
-    std::atomic<bool> claimed = false;
-    std::promise<Decoded> promise;
-    std::future<Decoded> result = promise.get_future();
-
-    bool claim() { return !claimed.exchange(true); }
-};
-
 namespace {
-
-/// A few threads that decode pictures in the order asked, for as long as the program runs.
-class Decoders {
-public:
-    Decoders() {
-        const int count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 3);
-        for (int i = 0; i < count; ++i)
-            threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
-    }
-
-    void add(std::shared_ptr<Picture::Job> job) {
-        {
-            const std::scoped_lock lock(mutex_);
-            jobs_.push_back(std::move(job));
-        }
-        wake_.notify_one();
-    }
-
-private:
-    void work(const std::stop_token& stop) {
-        for (std::unique_lock lock(mutex_); wake_.wait(lock, stop, [this] { return !jobs_.empty(); });) {
-            const auto job = std::move(jobs_.front());
-            jobs_.pop_front();
-            lock.unlock();
-            if (job->claim())
-                job->promise.set_value(Picture::Decoded{Image::fromPng(job->source())});
-            SDL_TLSCleanup(); // A damaged picture leaves an error text, which SDL frees only for its own
-                              // threads.
-            lock.lock();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable_any wake_;
-    std::deque<std::shared_ptr<Picture::Job>> jobs_;
-    std::vector<std::jthread> threads_; ///< Last, so that they stop before the rest goes.
-};
 
 constexpr std::uint32_t longestSide = 8192;
 
@@ -73,23 +17,17 @@ std::uint32_t bigEndian(std::string_view bytes) {
 } // namespace
 
 void Picture::decodeAhead() const {
-    static Decoders decoders;
-    if (ahead_ || !source_)
-        return;
-    ahead_ = std::make_shared<Job>();
-    ahead_->source = source_;
-    decoders.add(ahead_);
+    if (!ahead_ && source_)
+        ahead_.emplace([source = source_] { return Decoded{decodeFrom(source)}; });
 }
 
 bool Picture::isDecodedAhead() const {
-    return ahead_ && ahead_->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return ahead_ && ahead_->isReady();
 }
 
 Picture::Decoded Picture::takeDecoded() const {
-    const auto job = std::exchange(ahead_, nullptr);
-    if (!job || job->claim())
-        return Decoded{decode()};
-    return job->result.get();
+    auto ahead = std::exchange(ahead_, std::nullopt);
+    return ahead ? ahead->take() : Decoded{decode()};
 }
 
 std::optional<Picture> Picture::fromPng(std::string_view name, Source source) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Background.h"
 #include "engine/render/Coverage.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ public:
     /// Starts decoding on one of a few background threads, unless that has begun already. These and
     /// `takeDecoded` are for the main thread.
     void decodeAhead() const;
-    bool isDecodingAhead() const { return ahead_ != nullptr; }
+    bool isDecodingAhead() const { return ahead_.has_value(); }
     bool isDecodedAhead() const;
     /// What the background decoded, waiting for it if it has begun; otherwise decodes now.
     Decoded takeDecoded() const;
@@ -52,8 +53,6 @@ public:
     /// Kept here by `Textures`, which would otherwise look them up for every quad.
     mutable Placement placement;
     mutable Coverage coverage;
-
-    struct Job;
 
 private:
     static std::optional<Image> decodeFrom(const Source& source) {
@@ -63,7 +62,7 @@ private:
     std::string name_;
     Source source_;
     Size size_;
-    mutable std::shared_ptr<Job> ahead_;
+    mutable std::optional<Ahead<Decoded>> ahead_;
 };
 
 } // namespace engine

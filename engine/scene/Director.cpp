@@ -61,7 +61,7 @@ void Director::step() {
     if (!isRunning())
         return;
     http().deliver();
-    audio().decodeNextPreload();
+    audio().collectPreloads();
     gameTime_.advance(frameSeconds * timeScale_);
     realTime_.advance(frameSeconds);
     if (nextScene_)

@@ -2,6 +2,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/core/Events.h"
 #include "engine/core/TemporaryFolder.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/FileText.h"
 
 #include <gmock/gmock.h>
@@ -68,10 +69,14 @@ TEST_F(AudioTest, MissingAndDamagedFilesAreReportedOnceAndMusicIsNotPreloaded) {
     writeFile(assets.path() / "sounds/short.mp3", "noise");
     writeFile(assets.path() / "sounds/long.mp3", std::string(500'000, 'x'));
     Audio audio(assets.path(), Audio::Mode::Device);
-    for (const char* name : {"absent.mp3", "short.mp3", "long.mp3", "absent.mp3", "short.mp3"}) {
+    for (const char* name : {"absent.mp3", "short.mp3", "long.mp3", "absent.mp3", "short.mp3"})
         audio.preloadEffect(name);
-        audio.decodeNextPreload();
-    }
+    // The background decodes them, and what it found damaged is reported as the frames collect it.
+    EXPECT_TRUE(vortanel::test::eventually([&] {
+        audio.collectPreloads();
+        return missing.size() == 2;
+    }));
+    audio.collectPreloads();
     EXPECT_THAT(missing, testing::ElementsAre("absent.mp3", "short.mp3"));
     audio.playEffect("short.mp3");
     EXPECT_THAT(missing, testing::ElementsAre("absent.mp3", "short.mp3"));
