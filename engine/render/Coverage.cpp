@@ -1,5 +1,6 @@
 #include "engine/render/Coverage.h"
 
+#include <bit>
 #include <cmath>
 #include <numeric>
 
@@ -11,6 +12,16 @@ constexpr float smallestDivided = 48;
 
 int tilesAcross(float pixels) {
     return (static_cast<int>(pixels) + tileSide - 1) / tileSide;
+}
+
+/// Of a cell's edges as they are, each mixed on its own so that the four multiply side by side.
+std::size_t hashOf(const Rect& cell) {
+    const auto mixed = [](float edge, std::uint64_t factor) {
+        return std::bit_cast<std::uint32_t>(edge) * factor;
+    };
+    const std::uint64_t hash = mixed(cell.min.x, 0x9E3779B97F4A7C15) ^ mixed(cell.min.y, 0xC2B2AE3D27D4EB4F) ^
+                               mixed(cell.max.x, 0x165667B19E3779F9) ^ mixed(cell.max.y, 0x27D4EB2F165667C5);
+    return static_cast<std::size_t>(hash >> 32);
 }
 
 /// What a part costs to draw, in pixels: those along its edges count several times over.
@@ -37,12 +48,28 @@ Coverage::Coverage(const Image& image)
 }
 
 const std::vector<Rect>& Coverage::paintedParts(const Rect& cell) const {
-    for (const auto& [known, parts] : knownParts_)
-        if (known == cell)
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = hashOf(cell) & mask; slots_[slot] >= 0; slot = (slot + 1) & mask)
+        if (const auto& [known, parts] = knownParts_[slots_[slot]]; known == cell)
             return parts;
     auto& parts = knownParts_.emplace_back(cell, std::vector<Rect>()).second;
     collect(cell.intersection(Rect::of(size_)), parts);
+    if (2 * knownParts_.size() <= slots_.size()) {
+        index(static_cast<int>(knownParts_.size()) - 1);
+    } else {
+        slots_.assign(2 * slots_.size(), -1);
+        for (int known = 0; known < std::ssize(knownParts_); ++known)
+            index(known);
+    }
     return parts;
+}
+
+void Coverage::index(int known) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = hashOf(knownParts_[known].first) & mask;
+    while (slots_[slot] >= 0)
+        slot = (slot + 1) & mask;
+    slots_[slot] = known;
 }
 
 void Coverage::collect(const Rect& area, std::vector<Rect>& parts) const {

@@ -7,6 +7,8 @@
 #include "tests/engine/EngineTest.h"
 #include "tests/support/Eventually.h"
 
+#include <ranges>
+
 namespace engine {
 namespace {
 
@@ -92,6 +94,28 @@ TEST_F(DrawingTest, LeavingOutClearPartsAndFilteringChangesNoPixel) {
             << x << ' ' << degrees;
     }
     EXPECT_GT(record().vertices.size(), 4);
+}
+
+// The cells of a sheet are known by an index that grows as they come. Each must still find its own parts,
+// which lie within it.
+TEST(CoverageTest, EveryCellFindsItsOwnPartsAmongMany) {
+    Image image{64, 64};
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if ((7 * x + 3 * y) % 11 < 2)
+                image.at(x, y) = {255, 255, 255, 255};
+    std::vector<Rect> cells;
+    for (float top = 0; top < 64; top += 8)
+        for (float left = 0; left < 64; left += 8)
+            cells.push_back({{left, top}, {left + 8, top + 5 + left / 16}});
+
+    const Coverage known(image);
+    for (const Rect& cell : cells)
+        known.paintedParts(cell);
+    for (const Rect& cell : cells | std::views::reverse) {
+        EXPECT_EQ(known.paintedParts(cell), Coverage(image).paintedParts(cell));
+        EXPECT_FALSE(known.paintedParts(cell).empty());
+    }
 }
 
 TEST_F(DrawingTest, AStencilCountsAboveItsThresholdAndLeavesNothingBehind) {
