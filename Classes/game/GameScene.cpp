@@ -40,6 +40,7 @@ Ref<engine::Scene> scenes::game() {
 }
 
 void GameScene::init() {
+    scenes::decodeGameAhead(); // Most of it began as the switch into the scene did.
     openIris(*this, layer::openingIris);
     if (store().get(keys::firstBoot) == 0) {
         store().set(keys::firstBoot, 1);

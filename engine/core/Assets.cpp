@@ -83,6 +83,14 @@ void Assets::preload(const Picture& wanted) {
     preloads_.insert(rest, &wanted);
 }
 
+void Assets::forgetPicturesAskedBefore(unsigned round) {
+    for (const auto& [name, picture] : pictures_)
+        picture->forgetAheadAskedBefore(round);
+    for (const auto& [name, library] : animations_)
+        for (const Picture& sheet : library->sheets)
+            sheet.forgetAheadAskedBefore(round);
+}
+
 const Picture* Assets::takePreload() {
     if (preloads_.empty())
         return nullptr;

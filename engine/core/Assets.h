@@ -35,6 +35,9 @@ public:
     void preload(std::string_view file) { preload(picture(file)); }
     /// The next picture that `preload` asked for, or null.
     const Picture* takePreload();
+    /// Lets go of the pictures decoding ahead, or decoded and not yet drawn, that nobody has asked for since
+    /// `round` of `Picture::beginAskingRound` began.
+    void forgetPicturesAskedBefore(unsigned round);
 
 private:
     struct Hash : std::hash<std::string_view> {

@@ -29,6 +29,8 @@ public:
     }
     /// Waits for the background if it has begun, and otherwise does the work now. Only once.
     Result take() { return state_->claim() ? state_->work() : state_->result.get(); }
+    /// Keeps the background from beginning. What it has begun it finishes, and its result is let go of.
+    void cancel() { state_->claim(); }
     /// Keeps the background from beginning, and gives the result if it had begun already. Only once.
     std::optional<Result> abandon() {
         if (state_->claim())

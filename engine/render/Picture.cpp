@@ -7,6 +7,8 @@ namespace {
 
 constexpr std::uint32_t longestSide = 8192;
 
+unsigned askingRound = 0;
+
 std::uint32_t bigEndian(std::string_view bytes) {
     std::uint32_t value = 0;
     for (const char byte : bytes)
@@ -17,8 +19,20 @@ std::uint32_t bigEndian(std::string_view bytes) {
 } // namespace
 
 void Picture::decodeAhead() const {
+    askedInRound_ = askingRound;
     if (!ahead_ && source_)
         ahead_.emplace([source = source_] { return Decoded{decodeFrom(source)}; });
+}
+
+unsigned Picture::beginAskingRound() {
+    return ++askingRound;
+}
+
+void Picture::forgetAheadAskedBefore(unsigned round) const {
+    if (ahead_ && askedInRound_ < round) {
+        ahead_->cancel();
+        ahead_.reset();
+    }
 }
 
 bool Picture::isDecodedAhead() const {

@@ -42,9 +42,13 @@ public:
     /// Nothing when the file turns out to be damaged. Safe from any thread.
     std::optional<Image> decode() const { return decodeFrom(source_); }
 
-    /// Starts decoding on one of a few background threads, unless that has begun already. These and
-    /// `takeDecoded` are for the main thread.
+    /// Starts decoding on one of a few background threads, unless that has begun already, and counts it as
+    /// asked for in the current round. These and `takeDecoded` are for the main thread.
     void decodeAhead() const;
+    /// Begins a round of asking, and gives its number.
+    static unsigned beginAskingRound();
+    /// Lets go of what is decoding ahead, or has been decoded, unless it was asked for in `round` or after.
+    void forgetAheadAskedBefore(unsigned round) const;
     bool isDecodingAhead() const { return ahead_.has_value(); }
     bool isDecodedAhead() const;
     /// What the background decoded, waiting for it if it has begun; otherwise decodes now.
@@ -63,6 +67,7 @@ private:
     Source source_;
     Size size_;
     mutable std::optional<Ahead<Decoded>> ahead_;
+    mutable unsigned askedInRound_ = 0;
 };
 
 } // namespace engine

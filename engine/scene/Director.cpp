@@ -33,7 +33,10 @@ void Director::endScene() {
 void Director::runScene(const SceneFactory& makeScene) {
     endScene();
     http().dropPending();
+    const unsigned round = Picture::beginAskingRound();
     scene_ = makeScene();
+    // What the scenes before asked for ahead, and this one has not, would otherwise keep its pixels for good.
+    assets().forgetPicturesAskedBefore(round);
     sceneIsNew_ = true;
 }
 
