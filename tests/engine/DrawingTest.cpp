@@ -7,8 +7,6 @@
 #include "tests/engine/EngineTest.h"
 #include "tests/support/Eventually.h"
 
-#include <ranges>
-
 namespace engine {
 namespace {
 
@@ -112,9 +110,9 @@ TEST(CoverageTest, EveryCellFindsItsOwnPartsAmongMany) {
     const Coverage known(image);
     for (const Rect& cell : cells)
         known.paintedParts(cell);
-    for (const Rect& cell : cells | std::views::reverse) {
-        EXPECT_EQ(known.paintedParts(cell), Coverage(image).paintedParts(cell));
-        EXPECT_FALSE(known.paintedParts(cell).empty());
+    for (auto cell = cells.rbegin(); cell != cells.rend(); ++cell) {
+        EXPECT_EQ(known.paintedParts(*cell), Coverage(image).paintedParts(*cell));
+        EXPECT_FALSE(known.paintedParts(*cell).empty());
     }
 }
 
