@@ -131,6 +131,8 @@ void EpisodeScene::init() {
 
     tapShieldMenu = add(createTapShield(), parked(), layer::tapShield);
     stageBg = add(Scenery::create(), {}, 1);
+    if (script_) // Hidden until the episode starts, but drawn, so it is the one that was decoded ahead.
+        stageBg->setPicture(script_->picture());
     stageBg->setPosition(stageRest());
     blackCoverImg = showPicture(*this, "cm_black.png", {.at = center(), .z = 2, .scale = 1.5f});
     addCrowd(script_ ? script_->zombies() : finalCrowd);

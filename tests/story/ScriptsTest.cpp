@@ -112,23 +112,18 @@ class Decoding : public testing::TestWithParam<int> {};
 
 // A picture that nothing asked for ahead is decoded on the main thread as it is first drawn, and that
 // frame is dropped. Ten frames a second are drawn, which no effect outlasts unseen.
-TEST_P(Decoding, EveryPictureThatAnEpisodeDrawsAfterItsFirstFrameWasAskedForAhead) {
+TEST_P(Decoding, EveryPictureThatAnEpisodeDrawsWasAskedForAhead) {
     const int number = GetParam();
     Reader reader;
     reader.open(episodeOf(number), storyOf(number));
     engine::Textures& textures = reader.renderer().textures();
-    engine::director().draw(reader.renderer()); // The first frame, which uploads all that is ready.
-    textures.takeDecodedUnasked();
-
     std::set<std::string> unasked;
     for (int frame = 0; reader.isInStory() && frame < 6000; ++frame) {
-        reader.wait(0.1);
-        if (!reader.isInStory())
-            break;
         engine::director().draw(reader.renderer());
         unasked.merge(textures.takeDecodedUnasked());
         if (frame % 3 == 2)
             reader.readOn();
+        reader.wait(0.1);
     }
     EXPECT_FALSE(reader.isInStory());
     EXPECT_THAT(unasked, testing::IsEmpty());
