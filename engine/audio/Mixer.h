@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/core/Background.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_map>
-
-#include "engine/core/Background.h"
 
 #include <SDL_mixer.h>
 
