@@ -32,8 +32,8 @@ void preloadAssets() {
         audio().preloadEffect(sound);
 }
 
-/// What every episode can show beyond its own stage: the black cover, the grain, the iris, the banner of its
-/// place with the banner's letters, and the alert before the chat.
+/// What every episode can show beyond its own stage, its crowd and the hero: the black cover, the grain, the
+/// iris, the banner of its place with the banner's letters, and the alert before the chat.
 constexpr std::string_view everyEpisode[] = {
     "cm_black.png",          "screenTexture.png",    "screenMask.png",
     "cm_tapShield.png",      "enshutsu_line.png",    "fontBlur_Bold.png",
@@ -59,6 +59,7 @@ std::vector<const engine::Picture*> episodePictures() {
     };
     add(script->picture());
     addFigures(script->zombies().set);
+    addFigures("brave");
     for (const std::string_view picture : everyEpisode)
         add(picture);
     if (!script->chat.steps.empty())

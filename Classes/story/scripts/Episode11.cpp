@@ -153,8 +153,7 @@ constexpr StoryStep lines[]{
 constexpr const StageBand& washington = bandOf(54);
 
 /// The stage turns to Washington's part-way through.
-constexpr std::string_view staged[] = {"episode_gareki.png", "brave", "particle_bgFire.plist",
-                                       washington.picture};
+constexpr std::string_view staged[] = {"episode_gareki.png", "particle_bgFire.plist", washington.picture};
 
 constexpr Script episode11{
     .band = &washington,

@@ -151,7 +151,7 @@ constexpr StoryStep lines[]{
 } // namespace
 
 constexpr std::string_view staged[] = {"episode_president_down.png", "episode_finalA.png", "cm_white.png",
-                                       "brave", "particle_explosion.plist"};
+                                       "particle_explosion.plist"};
 
 constexpr Script finalA{
     .band = &bandOf(70),

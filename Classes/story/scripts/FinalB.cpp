@@ -401,10 +401,10 @@ constexpr std::string_view staged[] = {"episode_president_sit1.png",
                                        "episode_final_rain01.png",
                                        "episode_final_rain02.png",
                                        "episode_final_rain03.png",
-                                       "brave",
                                        "episode_final_lula.png",
                                        "episode_final_lula2.png",
-                                       "pa_lvUp.plist"};
+                                       "pa_lvUp.plist",
+                                       "granpa"};
 
 constexpr Script finalB{
     .band = &bandOf(70),

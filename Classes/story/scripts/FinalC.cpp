@@ -253,9 +253,9 @@ constexpr StoryStep lines[]{
 } // namespace
 
 constexpr std::string_view staged[] = {
-    "stage_14_1.png", "brave",          "episode_final_lula.png", "episode_final_lula2.png",
-    "pa_lvUp.plist",  "brave_pa.plist", "blood01_pa.plist",       "bossDead_pa.plist",
-    bossSet};
+    "stage_14_1.png", "episode_final_lula.png", "episode_final_lula2.png", "pa_lvUp.plist",
+    "brave_pa.plist", "blood01_pa.plist",       "bossDead_pa.plist",       bossSet,
+    "granpa"};
 
 constexpr Script finalC{
     .band = &bandOf(70),
