@@ -39,10 +39,10 @@ constexpr std::string_view everyEpisode[] = {
     "cm_tapShield.png",      "enshutsu_line.png",    "fontBlur_Bold.png",
     "fontBlur_italic36.png", "cm_alertWindow_s.png", "cm_alertBtn_ok.png"};
 
+/// By its sender, since the last step of a chat has a kind of its own.
 bool postsPicture(const StoryStep& step) {
-    return step.sender == &EpisodeScene::onEpisodePresident_image ||
-           step.sender == &EpisodeScene::onEpisodePresident_sticker ||
-           step.sender == &EpisodeScene::onEpisodePresident_sticker_right;
+    return step.sender == chat::presidentPicture || step.sender == chat::presidentSticker ||
+           step.sender == chat::presidentOwnSticker;
 }
 
 /// The pictures that the episode to play shows beyond its preload list, in the order in which they first
@@ -132,7 +132,7 @@ void EpisodeScene::init() {
 
     tapShieldMenu = add(createTapShield(), parked(), layer::tapShield);
     stageBg = add(Scenery::create(), {}, 1);
-    if (script_) // Hidden until the episode starts, but drawn, so it is the one that was decoded ahead.
+    if (script_) // Under the black cover until the episode starts, but drawn, so it is the one decoded ahead.
         stageBg->setPicture(script_->picture());
     stageBg->setPosition(stageRest());
     blackCoverImg = showPicture(*this, "cm_black.png", {.at = center(), .z = 2, .scale = 1.5f});

@@ -9,7 +9,6 @@ void EpisodeScene::onEpisodeStart() {
     if (!script_)
         return onGameView();
 
-    stageBg->setPicture(script_->picture());
     placeCrowd(script_->crowdOffset);
     if (script_->dress)
         script_->dress(*this);
