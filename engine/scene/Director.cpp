@@ -33,9 +33,11 @@ void Director::endScene() {
 void Director::runScene(const SceneFactory& makeScene) {
     endScene();
     http().dropPending();
+    // What the scenes before asked for, and this one does not, would otherwise be decoded and kept for good.
+    // Each scene queues its own preloads as it is made.
+    assets().forgetPreloads();
     const unsigned round = Picture::beginAskingRound();
     scene_ = makeScene();
-    // What the scenes before asked for ahead, and this one has not, would otherwise keep its pixels for good.
     assets().forgetPicturesAskedBefore(round);
     sceneIsNew_ = true;
 }

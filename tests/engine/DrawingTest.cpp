@@ -224,18 +224,21 @@ TEST_F(DrawingTest, MissingAndDamagedPicturesAreReportedOnceAndDrawNothing) {
     EXPECT_THAT(missing, testing::ElementsAre("absent.png", "text.png", "torn.png"));
 }
 
-// A scene may ask for the next one's pictures as it ends. What the next does not ask for again, it lets go.
+// A scene may ask for the next one's pictures as it ends. What the next does not ask for again, it lets go,
+// and so it does with the preloads that the scene before it queued and did not get to.
 TEST_F(EngineTest, ANewSceneKeepsOnlyThePicturesDecodingAheadThatItAsksForItself) {
-    for (const char* name : {"kept.png", "gone.png"}) {
+    for (const char* name : {"kept.png", "gone.png", "queued.png"}) {
         addPicture(name, {"r"});
         assets().picture(name).decodeAhead();
     }
+    assets().preload("queued.png");
     director().runScene([] {
         assets().picture("kept.png").decodeAhead();
         return Scene::create(Layer::create());
     });
     EXPECT_TRUE(assets().picture("kept.png").isDecodingAhead());
     EXPECT_FALSE(assets().picture("gone.png").isDecodingAhead());
+    EXPECT_EQ(assets().takePreload(), nullptr);
     EXPECT_EQ(assets().picture("gone.png").takeDecoded().image->width, 20); // Still there when drawn.
 }
 
