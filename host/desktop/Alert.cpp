@@ -2,39 +2,72 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Window.h"
+#include "engine/text/TextLayout.h"
+#include "host/desktop/Refusals.h"
 
 #include <SDL.h>
 
+#include <langinfo.h>
+
+#include <algorithm>
 #include <cctype>
-#include <sstream>
-#include <string_view>
+#include <clocale>
+#include <cstdlib>
 
 namespace vortanel::desktop {
 namespace {
 
-/// The box makes a line of each line, however wide: the sentence is broken at blanks into lines of about
-/// this many letters, with its first letter a capital.
-std::string boxText(const std::string& sentence, std::size_t width = 60) {
-    std::istringstream words(sentence);
+/// The widths of the box's letters, which it takes from the display's own fonts: the wide letters of
+/// Chinese, Japanese and Korean are about two and a half of the others.
+struct BoxFont : engine::Font {
+    static bool isWide(char32_t letter) {
+        constexpr std::pair<char32_t, char32_t> wide[] = {
+            {0x1100, 0x115f}, {0x2e80, 0x303e}, {0x3041, 0x33ff}, {0x3400, 0x4dbf},
+            {0x4e00, 0x9fff}, {0xa000, 0xa4cf}, {0xac00, 0xd7a3}, {0xf900, 0xfaff},
+            {0xfe30, 0xfe4f}, {0xff00, 0xff60}, {0xffe0, 0xffe6}, {0x20000, 0x3fffd}};
+        return std::ranges::any_of(
+            wide, [=](auto range) { return letter >= range.first && letter <= range.second; });
+    }
+
+    bool has(char32_t) const override { return true; }
+    float advance(char32_t letter, float) const override { return isWide(letter) ? 2.5f : 1; }
+    float lineHeight(float) const override { return 1; }
+    void draw(engine::Painter&, char32_t, float, engine::Vec2, const engine::Transform&,
+              const engine::Paint&) const override {}
+};
+
+/// The box draws in the fonts of the locale, which show nothing of a UTF-8 sentence unless they take UTF-8.
+void useUtf8Fonts() {
+    if (std::setlocale(LC_CTYPE, "") == nullptr || std::string_view(nl_langinfo(CODESET)) != "UTF-8")
+        setenv("LC_ALL", "C.UTF-8", 1);
+}
+
+} // namespace
+
+std::string boxText(std::string_view sentence, float width) {
+    const BoxFont font;
+    const std::u32string letters = engine::decodeUtf8(sentence);
+    const engine::TextLayout layout(
+        letters, {.font = &font, .fontSize = 1, .lineHeight = 1, .dimensions = {width, 0}});
     std::string text;
-    std::size_t lineStart = 0;
-    for (std::string word; words >> word;) {
-        if (!text.empty())
-            text += text.size() - lineStart + word.size() >= width ? '\n' : ' ';
-        if (text.ends_with('\n'))
-            lineStart = text.size();
-        text += word;
+    for (const auto [begin, end] : layout.lines) {
+        std::u32string_view line = std::u32string_view(letters).substr(begin, end - begin);
+        while (line.ends_with(U' '))
+            line.remove_suffix(1);
+        text += (text.empty() ? "" : "\n") + engine::encodeUtf8(line);
     }
     if (!text.empty())
         text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
     return text;
 }
 
-} // namespace
-
-void alert(const std::string& sentence) {
+void alert(std::string_view refusal, engine::Language language) {
+    // A runtime of its own, for the words and where their lines may break.
+    const engine::Runtime words({.language = language});
+    const std::string sentence = inPlayersLanguage(refusal);
     engine::warn("{}", sentence);
     try {
+        useUtf8Fonts();
         const engine::Display display(engine::Display::Kind::Real);
         // An offscreen or dummy driver has nobody to show it to.
         const std::string_view driver = SDL_GetCurrentVideoDriver();

@@ -1,11 +1,19 @@
 #pragma once
 
+#include "engine/core/Runtime.h"
+
 #include <string>
+#include <string_view>
 
 namespace vortanel::desktop {
 
-/// Writes the sentence to standard error and, where there is a display, shows it in a window until the
-/// player closes it: a game started from a menu has no terminal to be read.
-void alert(const std::string& sentence);
+/// Says the refusal in `language` on standard error and, where there is a display, in a box until the player
+/// closes it: a game started from a menu has no terminal to be read. Needs no runtime, and makes its own.
+void alert(std::string_view refusal, engine::Language language);
+
+/// The box makes a line of each line, however wide: this breaks the sentence into lines that fit a small
+/// screen, by the rules and in the language of the running runtime, and gives it a capital. `width` counts
+/// the box's narrow letters, of which a Chinese or Japanese letter takes two and a half.
+std::string boxText(std::string_view sentence, float width = 60);
 
 } // namespace vortanel::desktop

@@ -58,7 +58,7 @@ int launch(std::vector<std::string> options, const std::filesystem::path& progra
     } catch (const CLI::ParseError& error) {
         return commandLine.exit(error);
     } catch (const std::exception& error) {
-        alert(error.what());
+        alert(error.what(), chosen.language);
         return EXIT_FAILURE;
     }
 }

@@ -31,18 +31,24 @@ void expectRefusal(std::vector<std::string> command, const std::string& reason,
 TEST(Launcher, AStartThatCannotWorkEndsWithOneClearLine) {
     const engine::TemporaryFolder folder;
     const auto withoutDisplay = [&](std::vector<std::string> command) {
-        command.insert(command.begin(), {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
-                                         "XDG_DATA_HOME=" + folder.path().string()});
+        command.insert(command.begin(),
+                       {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "-u", "LC_ALL",
+                        "-u", "LC_MESSAGES", "LANG=C.UTF-8", "XDG_DATA_HOME=" + folder.path().string()});
         return command;
     };
     expectRefusal(withoutDisplay({program, "--height", "799"}), "--height");
     expectRefusal(withoutDisplay({program, "--lang", "fr"}), "--lang");
     expectRefusal(withoutDisplay({program, "--cheat"}), "--cheat");
     expectRefusal(withoutDisplay({program}), "cannot open a display");
+    // In the language of the option, else of the locale.
+    expectRefusal(withoutDisplay({program, "--lang", "ja"}), "ディスプレイを開けません");
+    expectRefusal(withoutDisplay({"LANG=zh_CN.UTF-8", program}), "无法打开显示");
+    expectRefusal(withoutDisplay({"LANG=zh_CN.UTF-8", program, "--lang", "en"}), "cannot open a display");
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 
     std::filesystem::copy_file(program, folder.path() / "alone");
     expectRefusal(withoutDisplay({folder.path() / "alone"}), "no assets");
+    expectRefusal(withoutDisplay({folder.path() / "alone", "--lang", "zh"}), "都找不到游戏的资源文件");
 }
 
 struct RealWindow : testing::Test {
@@ -109,6 +115,18 @@ TEST_F(RealWindow, AWiderWindowLetterboxesAndASecondCopyIsRefused) {
         desktop.control({"windowmove", "%1", "100", "0", "windowsize", "--sync", "%1", "600", "568"}));
     EXPECT_TRUE(eventually([this] { return showsSplash(); }));
     expectRefusal(desktop.inside({program}), "already running", &desktop);
+    EXPECT_TRUE(game.isRunning());
+}
+
+TEST_F(RealWindow, ASecondCopyRefusesInThePlayersLanguage) {
+    Process game(desktop.inside({program}));
+    ASSERT_TRUE(isPlaying());
+    const std::string folder = desktop.saveFolder().string();
+    expectRefusal(desktop.inside({program, "--lang", "zh"}),
+                  "游戏已经在运行，正在使用 " + folder + " 中的存档。", &desktop);
+    expectRefusal(desktop.inside({program, "--lang", "ja"}),
+                  "ゲームはすでに起動していて、" + folder + " のセーブデータを使っています。", &desktop);
+    expectRefusal(desktop.inside({"LANG=ja_JP.UTF-8", program}), "ゲームはすでに起動していて", &desktop);
     EXPECT_TRUE(game.isRunning());
 }
 

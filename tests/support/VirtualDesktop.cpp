@@ -21,9 +21,9 @@ VirtualDesktop::VirtualDesktop()
 }
 
 std::vector<std::string> VirtualDesktop::inside(std::vector<std::string> command) const {
-    command.insert(command.begin(),
-                   {"-u", "XDG_DATA_HOME", "-u", "XDG_CONFIG_HOME", "HOME=" + home_.path().string(),
-                    "DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
+    command.insert(command.begin(), {"-u", "XDG_DATA_HOME", "-u", "XDG_CONFIG_HOME", "-u", "LC_ALL", "-u",
+                                     "LC_MESSAGES", "LANG=C.UTF-8", "HOME=" + home_.path().string(),
+                                     "DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
     return command;
 }
 

@@ -5,7 +5,7 @@
 
 namespace vortanel::test {
 
-/// An X server of its own, with a home folder and no sound, for playing the real window.
+/// An X server of its own, with a home folder, an English locale and no sound, for playing the real window.
 class VirtualDesktop {
 public:
     /// The game's window then has half a pixel a point, and room to its left and right.
