@@ -11,8 +11,9 @@ class Host;
 namespace vortanel::desktop {
 
 /// Plays the game in a window until it is closed, and returns the exit status; a failure is one line on
-/// standard error and, where there is a display, a message box. The assets are looked for from `programFile`.
-/// Sharing, notifications and videos are the desktop's own unless there is an `outerHost`.
+/// standard error and, where there is a display, a message box, in the game's language. The assets are looked
+/// for from `programFile`. Sharing, notifications and videos are the desktop's own unless there is an
+/// `outerHost`.
 int launch(std::vector<std::string> options, const std::filesystem::path& programFile,
            Host* outerHost = nullptr);
 

@@ -22,11 +22,11 @@ constexpr Refusal known[] = {
       "セーブデータのフォルダー {} を開けません（{}）。フォルダーがあって読み取れるか確かめるか、--data-dir "
       "で別のフォルダーを選んでください。"}},
     {"cannot open the save ({}), nor set it aside ({})",
-     {"无法打开存档（{}），也无法把它挪到一边（{}）。请确认存档文件夹可以写入，然后重新启动游戏。",
+     {"无法打开存档（{}），也无法把它改名保留下来（{}）。请确认存档文件夹可以写入，然后重新启动游戏。",
       "cannot open the save ({}), nor set it aside ({}). Check that the save folder can be written to, "
       "then start again.",
-      "セーブデータを開けず（{}）、よけておくこともできません（{}）。セーブデータのフォルダーに書き込めるか"
-      "確かめてから、もう一度起動してください。"}},
+      "セーブデータを開けず（{}）、別の名前に移しておくこともできません（{}）。"
+      "セーブデータのフォルダーに書き込めるか確かめてから、もう一度起動してください。"}},
     {"the play since the last save could not be kept, as the save in {} cannot be written",
      {"无法写入 {} 中的存档，上次存档之后的进度没能保存下来。请确认磁盘还有空间、文件夹可以写入。",
       "the play since the last save could not be kept, as the save in {} cannot be written. Check that "
@@ -40,7 +40,7 @@ constexpr Refusal known[] = {
       "ください。"}},
     {"no assets in {} or {}",
      {"在 {} 和 {} 中都找不到游戏的资源文件。请重新安装游戏。",
-      "no assets in {} or {}: the game's files are missing. Please install the game again.",
+      "no assets in {} or {}: the game's files are missing. Install the game again.",
       "{} にも {} にもゲームのデータがありません。ゲームをインストールし直してください。"}},
     {"cannot open a display: {}",
      {"无法打开显示（{}）。请在图形桌面里启动游戏。",
