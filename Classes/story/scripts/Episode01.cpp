@@ -155,7 +155,7 @@ constexpr StoryStep messages[]{
         "demon king comes back, heir of Vortanel saves the world, yada yada",
         "魔王が復活して、\nヴォルタネルの子孫が\n世界を救う的なやつ"),
     message("onLime01_22", chat::hero,
-        "魔王果然复活了。\n在下二十载苦练，一日未歇，\n等的便是今日。",
+        "魔王果然复活了。\n在下苦练二十载，一日未歇，\n等的便是今日。",
         "So he has risen. I have trained for this every day for twenty years.",
         "復活したのですね。\nこの日のため二十年、毎日\n鍛錬を積んでまいりました。"),
     message("onLime01_23", chat::president,

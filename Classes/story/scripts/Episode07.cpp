@@ -23,7 +23,7 @@ constexpr StoryStep messages[]{
         "ok so next",
         "じゃあ次はー"),
     message("onLime07_4", chat::hero,
-        "且慢！\n在下上回咽下去的那个问题，\n又反上来了。",
+        "且慢！\n在下上回咽下去的那个问题，\n又返上来了。",
         "Hold, sire! That question I swallowed has come back up.",
         "お待ちを！\n先日飲み込んだ質問が、\n戻ってまいりました。"),
     message("onLime07_5", chat::president,
