@@ -13,7 +13,7 @@ constexpr StoryStep messages[]{
     message("onLime07_1", chat::hero,
         "总统阁下万福金安。\n三处魔物，均已肃清。",
         "May the sun never set upon Your Excellency. All three sites are cleansed.",
-        "大統領閣下、\nご機嫌麗しゅう存じます。\n三か所、平定いたしました。").lead(1.0f),
+        "大統領閣下、\nご機嫌麗しゅう存じます。\n三か所とも平定済みです。").lead(1.0f),
     message("onLime07_2", chat::president,
         "这么快？\n我还以为能清静一个月",
         "already? that was supposed to keep you busy for a month",

@@ -98,7 +98,7 @@ constexpr StoryStep messages[]{
     message("onLime11_13", chat::hero,
         "嗯。爷爷，保重",
         "deal. bye grandpa. stay inside ok",
-        "うん。じゃあね、\nじいちゃん。体に気をつけて").last(),
+        "うん。\nじゃあね、じいちゃん。\n体に気をつけて").last(),
 };
 
 constexpr StoryStep lines[]{
