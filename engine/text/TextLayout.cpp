@@ -64,8 +64,8 @@ Line lineOf(const std::u32string& text, std::size_t begin, std::size_t end, cons
     return {begin, end, line.width};
 }
 
-bool isLone(const std::u32string& text, const Line& line) {
-    return isLoneLetter(std::u32string_view(text).substr(line.begin, line.end - line.begin));
+bool holdsOneLetterAtMost(const std::u32string& text, const Line& line) {
+    return engine::holdsOneLetterAtMost(std::u32string_view(text).substr(line.begin, line.end - line.begin));
 }
 
 /// Ends the line above `rows[last]` at an earlier break, so that `rows[last]` holds two letters; the line
@@ -81,12 +81,13 @@ bool keepCompany(const std::u32string& text, const std::vector<char>& chances, c
         const Line below = lineOf(text, cut, rows[last].end, rules);
         if (below.width > rules.dimensions.width)
             return false;
-        if (isLone(text, below))
+        if (holdsOneLetterAtMost(text, below))
             continue;
         std::vector<Line> tried = rows;
         tried[last] = below;
         tried[last - 1] = lineOf(text, above.begin, cut, rules);
-        if (!isLone(text, tried[last - 1]) || keepCompany(text, chances, rules, tried, last - 1)) {
+        if (!holdsOneLetterAtMost(text, tried[last - 1]) ||
+            keepCompany(text, chances, rules, tried, last - 1)) {
             rows = std::move(tried);
             return true;
         }
@@ -107,7 +108,7 @@ bool isMark(char32_t letter) {
 
 } // namespace
 
-bool isLoneLetter(std::u32string_view line) {
+bool holdsOneLetterAtMost(std::u32string_view line) {
     return std::ranges::count_if(line, [](char32_t letter) { return !isMark(letter); }) < 2;
 }
 
@@ -117,7 +118,7 @@ TextLayout::TextLayout(const std::u32string& text, const Rules& rules) : size(ru
     for (std::size_t begin = 0; begin < text.size(); begin = rows.back().end) {
         rows.push_back(nextLine(text, begin, chances, rules));
         const std::size_t end = rows.back().end;
-        if ((end == text.size() || text[end - 1] == '\n') && isLone(text, rows.back()))
+        if ((end == text.size() || text[end - 1] == '\n') && holdsOneLetterAtMost(text, rows.back()))
             keepCompany(text, chances, rules, rows, rows.size() - 1);
     }
     for (const Line& line : rows) {

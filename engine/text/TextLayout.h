@@ -34,7 +34,7 @@ struct TextLayout {
 
 /// Whether a line holds one letter at most, blanks and punctuation aside. A wrapped paragraph never ends
 /// on such a line where a break further back would spare it and still fit.
-bool isLoneLetter(std::u32string_view line);
+bool holdsOneLetterAtMost(std::u32string_view line);
 
 /// Bytes that are not UTF-8 become the replacement character.
 std::u32string decodeUtf8(std::string_view text);

@@ -71,8 +71,8 @@ TEST(TextLayout, AWrappedParagraphEndsOnTwoLettersWhereABreakFurtherBackFits) {
         // A line feed is the writer's own break.
         {Chinese, 4, U"安\n勇士打|败了"},
         {Chinese, 4, U"勇士打|败了\n安"}});
-    EXPECT_TRUE(isLoneLetter(U"い！」"));
-    EXPECT_FALSE(isLoneLetter(U"ab"));
+    EXPECT_TRUE(holdsOneLetterAtMost(U"い！」"));
+    EXPECT_FALSE(holdsOneLetterAtMost(U"ab"));
 }
 
 TEST(TextLayout, LinesAreAlignedWithoutTheirLastBlanksAndHangFromTheTop) {

@@ -67,7 +67,7 @@ void expectNoLoneLastLetters(Reader& reader) {
             while (line != node.lines.end() && laidOut.size() < paragraph.size())
                 laidOut += *line++;
             if (line - first > 1) {
-                EXPECT_FALSE(engine::isLoneLetter(engine::decodeUtf8(line[-1]))) << node.name;
+                EXPECT_FALSE(engine::holdsOneLetterAtMost(engine::decodeUtf8(line[-1]))) << node.name;
             }
         }
     }

@@ -35,7 +35,7 @@ constexpr StoryStep messages[]{
     message("onLime02_5", chat::president,
         "你这礼貌是拿脑子换的吧",
         "did you trade your brain for manners",
-        "礼儀の代わりに常識捨てた？")
+        "礼儀と引き換えに\n常識捨てた？")
         .lead(0.01f),
     message("onLime02_6", chat::president,
         "啥事。快说",
@@ -106,7 +106,7 @@ constexpr StoryStep messages[]{
     message("onLime02_20", chat::hero,
         "只是蝼蚁般的在下斗胆担忧：\n长此以往，魔爪恐及海外……",
         "Yet this unworthy worm does fear the evil may spread beyond our shores...",
-        "しかし、ミジンコ以下の\n私めが案じますに、\n魔の手は海の向こうにまで\n及ぶのでは……")
+        "しかしミジンコ以下の私めが\n案じますに、\n魔の手は海の向こうにまで\n及ぶのでは……")
         .lead(0.01f),
     message("onLime02_21", chat::president,
         "蝼蚁还挺有国际视野",

@@ -23,7 +23,7 @@ constexpr StoryStep messages[]{
         "done or not",
         "終わったの？"),
     message("onLime03_5", chat::hero,
-        "回禀阁下，差事已办妥，\n犹他全境平定。",
+        "回禀阁下，差事已办妥，\n犹他全境已平定。",
         "Done. Utah is cleansed.",
         "はい、終わりました。\nユタを平定いたしました。"),
     message("onLime03_6", chat::hero,

@@ -40,7 +40,7 @@ constexpr StoryStep messages[]{
     message("onLime04_10", chat::hero,
         "那、那个，阁下。\n这几处一点也不顺路……\n阁下？",
         "Sire? None of those is on the way to any other... Sire?",
-        "あ、あの、閣下。どれも\n「ついで」の距離では……\n閣下？"),
+        "あ、あの、閣下。\nどれも「ついで」には\n遠すぎるかと……\n閣下？"),
     message("onLime04_11", chat::president,
         "咋",
         "sup",

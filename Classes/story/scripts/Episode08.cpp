@@ -32,7 +32,7 @@ constexpr StoryStep messages[]{
         "もうしわけ ごじゃ ません"),
     message("onLime08_6", chat::presidentOwn,
         "连那个勇士都起疑了",
-        "even sword guy's catching on",
+        "even sword guy's onto us",
         "あの勇者ですら\n気づき始めてるよ"),
     message("onLime08_7", chat::isaacer,
         "啊啊啊啊啊呃",

@@ -64,7 +64,7 @@ constexpr StoryStep messages[]{
         "What would demons want there? A flu shot?",
         "魔物がなぜそんな所に。\n予防接種でしょうか。"),
     message("onLime09_15", chat::hero,
-        "还有，“最后”是指\n魔王就在那里？",
+        "还有，阁下说的“最后”，\n是指魔王就在那里吗？",
         "And \"last,\" sire? Do you mean the demon king is there?",
         "それに「最後」とは、\n魔王がいるという意味で？"),
     message("onLime09_16", chat::president,

@@ -89,7 +89,7 @@ constexpr StoryStep lines[]{
         "Listen carefully.\nI have about enough blood to say this once.",
         "よく聞いてくれ。\n血の残量からして、一回しか言えない。"),
     say("onEpisode10_13", cast::researcher,
-        "一百年前，你的祖先打败魔王军之后，\n政府偷偷回收了不死系魔物的细胞。",
+        "一百年前，你的祖先打败魔王军之后，\n政府偷偷从战场上捡回了不死系魔物的细胞。",
         "A century ago, when your family beat the demon army,\nthe government quietly scraped up some undead cells.",
         "百年前、君の先祖が魔王軍を倒したあと、\n政府はこっそり、戦場に落ちたアンデッドの細胞を拾った。").handOver(0.5f),
     say("onEpisode10_14", cast::hero,

@@ -76,7 +76,7 @@ constexpr StoryStep messages[]{
         "Ho ho! A hundred years of plotting, and THAT is his stratagem!",
         "ふぉっふぉ！\n百年考えてそれか、\nあのアホめ！"),
     message("onLime11_8", chat::grandpa,
-        "他哪里是你的对手。\n你自三岁起，一日未曾停剑。\n老夫都看在眼里。",
+        "他哪里是你的对手。\n你自三岁起便剑不离手，\n老夫都看在眼里。",
         "He is no match for thee. Thou hast swung that sword since it was taller than thou. I watched every day.",
         "お前の敵ではないわ。\n三つの頃から一日も休まず\n剣を振ってきた。\nわしは全部見ておったぞ。"),
     message("onLime11_9", chat::hero,
@@ -92,13 +92,13 @@ constexpr StoryStep messages[]{
         "i'll try and make it home for new year. make the pie",
         "正月はなるべく帰るよ。\n餅、多めにね"),
     message("onLime11_12", chat::grandpa,
-        "当真？！好，好！\n你的事迹，一回也不许省。\n这回换你讲，老夫来听。",
+        "当真？！好，好！\n事迹从头讲来，一回不许省！\n这次换你讲，老夫来听。",
         "Truly?! Then thou shalt tell me the whole tale, all ninety cantos. And I shall be the one to listen.",
         "まことか！ならば武勇伝を\nたっぷり聞かせておくれ。\n今度はわしが聞く番じゃ。"),
     message("onLime11_13", chat::hero,
         "嗯。爷爷，保重",
         "deal. bye grandpa. stay inside ok",
-        "うん。じゃあね、\nじいちゃん。体に気をつけて").last(),
+        "うん。\nじゃあね、じいちゃん。\n体に気をつけて").last(),
 };
 
 constexpr StoryStep lines[]{
