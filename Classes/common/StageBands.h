@@ -3,6 +3,7 @@
 #include "Classes/common/Zombies.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace vortanel {
@@ -52,6 +53,9 @@ inline constexpr StageBand bands[] = {
 };
 // clang-format on
 } // namespace detail
+
+/// After the last place of the story, from this stage on, the game goes on in the endless band.
+inline constexpr int firstEndlessStage = detail::bands[std::size(detail::bands) - 2].last + 1;
 
 /// The band of any stage; beyond the last, the game goes on in an endless one.
 constexpr const StageBand& bandOf(int stage) {

@@ -46,7 +46,7 @@ void GameScene::init() {
         store().set(keys::firstBoot, 1);
         after(1.5f, call(&GameScene::onFirstBootTutorial));
     }
-    const int stage = store().get(keys::stage), wave = store().get(keys::stageMonster);
+    const int stage = store().get(keys::stage);
     gold = savedGold();
     engine::log("{:f}", gold);
     store().set(keys::partyLevel[Swat], 1);
@@ -72,11 +72,13 @@ void GameScene::init() {
     setShopView();
 
     addMonsterSlots();
-    if (stage == lastStage && wave == 2) // The two last bosses are only ever fought in one go.
-        store().set(keys::stageMonster, 1);
+    // A boss who rises again is fought in one go: a game left at his second form starts at his first.
+    const Boss* boss = bossOn(stage);
+    if (boss && boss->secondForm && store().get(keys::stageMonster) == boss->wave + 1)
+        store().set(keys::stageMonster, boss->wave);
     onMonsterSet();
     addBossTimer();
-    dressStage(stage, wave);
+    dressStage(stage, store().get(keys::stageMonster));
     add(createScreenTexture(), size().center(), layer::grain);
 
     onGoldSave();

@@ -99,7 +99,7 @@ void GameScene::addMenuBack() {
 }
 
 void GameScene::onEscapeBtnPressed() {
-    if (store().get(keys::stage) == lastStage) {
+    if (const Boss* boss = bossOn(store().get(keys::stage)); boss && boss->refuge) {
         alertText = Localize::localize("你确定你要运行从敌人了吗?", "Do you run away from Hades?",
                                        "ハーデスから逃走して少し前のステージから再スタートしますか？");
         onAlertLastEscape();

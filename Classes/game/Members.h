@@ -38,7 +38,9 @@ struct MemberInfo {
     engine::Vec2 home;
     int z;
     float scale;
-    /// The blows that one attack's damage is shared out over, for those who strike at random targets.
+    /// The blows that `damagePerHit` shares one attack's damage out over, for the five who strike at random
+    /// targets. It stays 1 for everyone else, the LEGEND too: his dashes and his finish divide his damage in
+    /// their own way, and do not read it.
     int hits = 1;
 };
 

@@ -3,47 +3,60 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace vortanel {
 namespace {
 
-constexpr int doctorStage = 38;
+using enum Entrance;
+using enum TimeUp;
 
 // clang-format off
-// Stage, animation, size, scale, hit points; then wave, meter, death burst, hit offset and the next stage's wave.
+// Stage, animation, size, scale, hit points, seconds, music; then wave, meter, death burst, hit offset and the
+// next stage's wave; then corner, wave count, entrance, time-up, second form and refuge.
 constexpr Boss bosses[] = {
-    { 2, "zombie_boss01",     "monsBoss01.png", 0.85f,  20},
-    { 5, "zombie_boss02",     "monsBoss01.png", 0.9f,   30},
-    { 9, "zombie_boss03",     "monsBoss01.png", 1,      45},
-    {13, "zombie_boss04",     "monsBoss01.png", 1,      65},
-    {18, "zombie_boss05",     "monsBoss01.png", 1,      90},
-    {23, "zombie_boss06",     "monsBoss06.png", 1,      90},
-    {28, "zombie_boss01",     "monsBoss01.png", 1,      90},
-    {32, "zombie_boss07",     "monsBoss01.png", 1,     120, wavesInStage, -3,    1,    units(3, 6)},
+    { 2, "zombie_boss01",     "monsBoss01.png", 0.85f,  20, 60, "bgm_boss.mp3"},
+    { 5, "zombie_boss02",     "monsBoss01.png", 0.9f,   30, 60, "bgm_boss.mp3"},
+    { 9, "zombie_boss03",     "monsBoss01.png", 1,      45, 60, "bgm_boss.mp3"},
+    {13, "zombie_boss04",     "monsBoss01.png", 1,      65, 60, "bgm_boss.mp3"},
+    {18, "zombie_boss05",     "monsBoss01.png", 1,      90, 60, "bgm_boss.mp3"},
+    {23, "zombie_boss06",     "monsBoss06.png", 1,      90, 60, "bgm_boss.mp3"},
+    {28, "zombie_boss01",     "monsBoss01.png", 1,      90, 60, "bgm_boss.mp3"},
+    {32, "zombie_boss07",     "monsBoss01.png", 1,     120, 60, "bgm_boss.mp3", wavesInStage, -3,    1,    units(3, 6)},
     // The doctor waits right behind the next door: the stage after this one opens at his wave.
-    {37, "zombie_boss08",     "monsBoss01.png", 1,     150, wavesInStage, -5.5f, 1,    units(4, 5), wavesInStage},
-    {38, "zombieIssac",       "monsBoss01.png", 1,     160, wavesInStage, 1,     1.1f},
-    {54, "zombie_boss09",     "monsBoss06.png", 1,     150, wavesInStage, 1,     1.1f},
-    {69, "zombie_boss06",     "monsBoss06.png", 1.3f,   80, wavesInStage, {},    1.2f},
-    {70, "zombie_bossLast01", "monsBoss01.png", 1,     160, 1,            1,     1.4f},
+    {37, "zombie_boss08",     "monsBoss01.png", 1,     150, 60, "bgm_boss.mp3", wavesInStage, -5.5f, 1,    units(4, 5), wavesInStage},
+    {38, "zombieIssac",       "monsBoss01.png", 1,     160, 99, "bgmIsaac.mp3", wavesInStage, 1,     1.1f},
+    {54, "zombie_boss09",     "monsBoss06.png", 1,     150, 60, "bgm_boss.mp3", wavesInStage, 1,     1.1f},
+    {69, "zombie_boss06",     "monsBoss06.png", 1.3f,   80, 60, "bgm_boss.mp3", wavesInStage, {},    1.2f},
+    {70, "zombie_bossLast01", "monsBoss01.png", 1,     160, 99, "bgmHades.mp3", 1,            1,     1.4f, units(4, 5), 1,
+         units(2, 2.9f), "??", Final, Heal, SecondForm{"zombie_bossLast02", 1.03f, 2}, 68},
 };
 // clang-format on
+
+static_assert(bosses[std::size(bosses) - 1].stage == finalBossStage);
 
 } // namespace
 
 std::string stageTitle(int stage) {
     const StageBand& band = bandOf(stage);
     return fmt::format("{} | STAGE {:02}/{:02}", band.place, stage,
-                       stage > lastStage ? 2 : std::max(band.last, 2));
+                       stage >= firstEndlessStage ? 2 : std::max(band.last, 2));
 }
 
 std::string waveTitle(int stage, int wave) {
-    return fmt::format("WAVE_{:02}/{}", wave, stage == lastStage ? "??" : "10");
+    const Boss* boss = bossOn(stage);
+    return fmt::format("WAVE_{:02}/{}", wave, boss ? boss->waveCount : "10");
 }
 
 const Boss* bossOn(int stage) {
     const Boss* boss = std::ranges::find(bosses, stage, &Boss::stage);
     return boss == std::end(bosses) ? nullptr : boss;
+}
+
+const Boss& bossAt(int stage) {
+    if (const Boss* boss = bossOn(stage))
+        return *boss;
+    throw std::logic_error(fmt::format("stage {} has no boss", stage));
 }
 
 const Boss* bossOf(int stage, int wave) {
@@ -56,12 +69,9 @@ std::optional<int> episodeAfter(int stage) {
     return boss ? std::optional(static_cast<int>(boss - bosses) + 1) : std::nullopt;
 }
 
-float bossSeconds(int stage) {
-    return stage == doctorStage || stage == lastStage ? 99 : 60;
-}
-
 std::string_view bossMusic(int stage) {
-    return stage == lastStage ? "bgmHades.mp3" : stage == doctorStage ? "bgmIsaac.mp3" : "bgm_boss.mp3";
+    const Boss* boss = bossOn(stage);
+    return boss ? boss->music : "bgm_boss.mp3";
 }
 
 } // namespace vortanel

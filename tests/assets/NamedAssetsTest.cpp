@@ -104,13 +104,16 @@ TEST_F(NamedAssets, EveryAnimationIsInASetWhoseSheetsDecode) {
 TEST_F(NamedAssets, EveryFighterHasItsAnimationsInItsOwnSet) {
     for (const MemberInfo& member : members)
         expectPlays(member.set, member.stance);
-    for (int stage = 1; stage <= lastStage + 1; ++stage) {
+    for (int stage = 1; stage <= firstEndlessStage; ++stage) {
         const ZombieKinds& kinds = bandOf(stage).zombies;
         for (unsigned kind = kinds.first; kind < kinds.first + kinds.count; ++kind)
             expectFights(kinds.set, fmt::format("{}{:02}", kinds.prefix, kind));
         for (int wave = 1; wave <= wavesInStage; ++wave)
-            if (const Boss* boss = bossOf(stage, wave))
+            if (const Boss* boss = bossOf(stage, wave)) {
                 expectFights(bossSet, boss->animation);
+                if (boss->secondForm)
+                    expectFights(bossSet, boss->secondForm->animation);
+            }
     }
     expectFights(bossSet, "zombie_bossLast02");
 }

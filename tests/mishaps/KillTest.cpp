@@ -18,7 +18,7 @@ using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
 /// Past the last boss, where the soldier clears one wave after another and no gold is ever spent.
-constexpr SampleSave endless{.stage = lastStage + 1, .strength = 1e30};
+constexpr SampleSave endless{.stage = firstEndlessStage, .strength = 1e30};
 
 int wavesCleared(const engine::Store& save) {
     return (save.get(keys::stage) - endless.stage) * wavesInStage + save.get(keys::stageMonster) - 1;

@@ -18,17 +18,17 @@ struct Place {
 };
 
 std::vector<Place> places(Chance& chance) {
-    std::vector<Place> all{{0, 0}, {1, 1, 0}, {lastStage, 1}, {lastStage + 1, 1}};
-    for (int stage = 1; stage <= lastStage; ++stage) {
+    std::vector<Place> all{{0, 0}, {1, 1, 0}, {finalBossStage, 1}, {firstEndlessStage, 1}};
+    for (int stage = 1; stage <= finalBossStage; ++stage) {
         if (const auto episode = episodeAfter(stage)) {
-            all.push_back({stage, stage == lastStage ? 1 : wavesInStage - chance.below(2)});
+            all.push_back({stage, stage == finalBossStage ? 1 : wavesInStage - chance.below(2)});
             if (*episode != finalEpisodeNo)
                 all.push_back({stage + 1, 1, episode});
         }
     }
     for (int story = 0; story < 3; ++story) {
-        all.push_back({lastStage, 3, finalEpisodeNo, story});
-        all.push_back({1 + chance.below(lastStage - 1), 1 + chance.below(wavesInStage), {}, story});
+        all.push_back({finalBossStage, 3, finalEpisodeNo, story});
+        all.push_back({1 + chance.below(finalBossStage - 1), 1 + chance.below(wavesInStage), {}, story});
     }
     return all;
 }

@@ -13,7 +13,7 @@ void SampleSave::writeTo(engine::Store& save) const {
          {keys::firstBoot, keys::campaignCheck, keys::tutorialMenu, keys::tutorialLight, keys::tutorialSwat,
           keys::tutorialFever, keys::tutorialGold, keys::episodeCheck[0]})
         save.set(done, 1);
-    for (int earlier = 1; earlier < std::min(stage, lastStage); ++earlier)
+    for (int earlier = 1; earlier < std::min(stage, finalBossStage); ++earlier)
         if (const auto episode = episodeAfter(earlier))
             save.set(keys::episodeCheck[*episode], 1);
     save.set(keys::story, story);

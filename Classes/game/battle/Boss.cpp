@@ -31,29 +31,27 @@ void GameScene::addBossTimer() {
 }
 
 void GameScene::onMonsBossSet() {
-    const bool isHades = store().get(keys::stage) == lastStage;
-    if (!isHades) {
+    const bool raisesAlarm = bossAt(store().get(keys::stage)).entrance == Entrance::Alarm;
+    if (raisesAlarm) {
         playSound("seBossAlert.mp3");
         changeMusic();
         flashRed(*StageBg, size());
     }
-    showBanner(*StageBg, {isHades ? "FINAL BATTLE" : "BOSS BATTLE",
+    showBanner(*StageBg, {raisesAlarm ? "BOSS BATTLE" : "FINAL BATTLE",
                           "You must kill Boss zombie within the time limit!!"});
     buildBoss(bossHpScale);
     after(1, call(&GameScene::bringBossIn), tag::fight);
 }
 
 void GameScene::buildBoss(float hpFactor) {
-    const int stage = store().get(keys::stage);
+    const Boss& boss = bossAt(store().get(keys::stage));
     const Size box{bossScale * bossWidth, bossScale * bossHeight};
-    const Vec2 corner = Vec2{winWidth / 2, designSize.height * 2 / 3} +
-                        (stage == lastStage ? units(2, 2.9f) : units(3, 3.5f));
+    const Vec2 corner = Vec2{winWidth / 2, designSize.height * 2 / 3} + boss.corner;
     bossLayer = StageBg->add(Layer::create(box), corner, 6);
     bossPlayer = bossLayer->add(AnimationPlayer::create(bossSet), box.center(), 1);
     bossPlayer->setScale(bossScale);
     bossPlayer->playForever(bossAnimName + "/stance");
 
-    const Boss& boss = *bossOn(stage);
     const Vec2 meter{box.width / 2, boss.meterAboveTop ? box.height + *boss.meterAboveTop * u : 0};
     bossHpBarBase = bossLayer->add(Sprite::create("zombieBoss_hpMaterBase.png"), meter, 2);
     bossHpBar = Sprite::create("zombieBoss_hpMater.png");
@@ -94,7 +92,7 @@ void GameScene::startBossFight() {
 }
 
 void GameScene::resetBossTimer() {
-    bossTimeLeft = bossTimeMax = bossSeconds(store().get(keys::stage));
+    bossTimeLeft = bossTimeMax = bossAt(store().get(keys::stage)).seconds;
     showBossTime();
 }
 
@@ -108,10 +106,9 @@ void GameScene::onBossTimeHerasu(float) {
     showBossTime();
     if (bossTimeLeft > 0 || !isGateOpen())
         return;
-    if (store().get(keys::stage) != lastStage)
+    if (bossAt(store().get(keys::stage)).timeUp == TimeUp::Flee)
         return timeOut();
 
-    // Hades does not flee: he heals.
     showParticles(*StageBg, "bossDead_pa.plist", bossPos() + units(0, 1.6f), bossLayer->z() + 1, 1.38f);
     playSound("se_cure.mp3");
     resetBossTimer();
@@ -145,8 +142,9 @@ void GameScene::playBossDeath() {
         for (int shakes = 1; shakes <= 8; ++shakes)
             after(rumbleGap * static_cast<float>(shakes), call(&GameScene::onScreenShake), tag::fight);
     };
-    const bool hasSecondForm = store().get(keys::stage) == lastStage && store().get(keys::stageMonster) == 1;
-    if (!hasSecondForm) {
+    const Boss& boss = bossAt(store().get(keys::stage));
+    const bool risesAgain = boss.secondForm && store().get(keys::stageMonster) == boss.wave;
+    if (!risesAgain) {
         onBgmFadeout();
         timeline(tag::fight).at(1.5f, collapse).at(3.45f, call(&GameScene::onBossDeathReward));
         return;
@@ -167,11 +165,12 @@ void GameScene::playBossDeath() {
 }
 
 void GameScene::onMonsLastBossSet() {
+    const SecondForm& form = bossAt(store().get(keys::stage)).secondForm.value();
     store().add(keys::stageMonster, 1);
     onTextReload();
-    bossAnimName = "zombie_bossLast02";
-    bossScale = 1.03f;
-    buildBoss(2);
+    bossAnimName = form.animation;
+    bossScale = form.scale;
+    buildBoss(form.hpFactor);
     bossPlayer->setOpacity(255);
     // He keeps his strength a secret: not even a hit brings the meter out.
     bossHpBarBase->setVisible(false);
@@ -189,7 +188,7 @@ void GameScene::onMonsLastBossSet() {
 void GameScene::onBossDeathReward() {
     onScreenShake();
     showParticles(*StageBg, "bossDead_pa.plist", bossPos() + units(0, 1), atkPosZ + 1,
-                  bossOn(store().get(keys::stage))->deathBurst);
+                  bossAt(store().get(keys::stage)).deathBurst);
     playSound("seDead.mp3");
     coinX = bossPosX, coinY = bossPosY;
     onCoinAppar();
@@ -207,7 +206,7 @@ void GameScene::onBossDeathEpisodeTrigger() {
     store().set(keys::episodePlay, 1);
     onEventView();
     advanceWave();
-    if (const int wave = bossOn(stage)->nextStageWave; wave != 1)
+    if (const int wave = bossAt(stage).nextStageWave; wave != 1)
         store().set(keys::stageMonster, wave);
 }
 

@@ -1,5 +1,6 @@
 #include "Classes/common/Layers.h"
 #include "Classes/game/GameScene.h"
+#include "Classes/game/Stages.h"
 
 namespace vortanel {
 
@@ -47,7 +48,7 @@ void GameScene::onMonsterBossFadeOut() {
 }
 
 void GameScene::retreat() {
-    constexpr int refuge = 68;
+    const int refuge = bossAt(store().get(keys::stage)).refuge.value();
     leaveFight();
     holds.take(Hold::Transition);
     playSound("se_prestage2.mp3");
@@ -55,7 +56,7 @@ void GameScene::retreat() {
         ->run({act::fadeTo(0.2f, 255), act::wait(3), act::fadeTo(1, 0), act::removeSelf()});
     timeline(tag::fight)
         .at(0.4f,
-            [this] {
+            [this, refuge] {
                 changeMusic();
                 store().set(keys::stage, refuge);
                 store().set(keys::stageMonster, 1);

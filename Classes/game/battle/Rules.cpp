@@ -23,7 +23,7 @@ const Story& storyOf(int story) {
 
 /// The very first stage and the endless ones pay on plain hit points.
 bool paysByBand(int stage) {
-    return stage >= 2 && stage <= lastStage;
+    return stage >= 2 && stage < firstEndlessStage;
 }
 
 double goldBase(const GoldSource& source) {
@@ -60,8 +60,9 @@ double feverKillGold(const GoldSource& source, double bonusPercent) {
 double offlineGold(const GoldSource& source, int seconds) {
     const double perKill = std::max(std::floor(goldBase(source) / 80), leastGold);
     const float hours = static_cast<float>(seconds) / 3600;
-    return source.stage > lastStage ? perKill
-                                    : std::max(perKill * bandOf(source.stage).killsAnHour * hours, leastGold);
+    return source.stage >= firstEndlessStage
+               ? perKill
+               : std::max(perKill * bandOf(source.stage).killsAnHour * hours, leastGold);
 }
 
 bool isCritical(std::uint32_t roll, double chancePercent, bool fever) {

@@ -22,8 +22,10 @@ void GameScene::addStage() {
 }
 
 void GameScene::dressStage(int stage, int wave) {
-    const bool hadesIsBeaten = stage == lastStage && wave > 2;
-    const StageBand& band = bandOf(hadesIsBeaten ? 1 : stage);
+    // Once a boss who rises again lies beaten on his own stage, the battle goes on back home.
+    const Boss* boss = bossOn(stage);
+    const bool isBeaten = boss && boss->secondForm && wave > boss->wave + 1;
+    const StageBand& band = bandOf(isBeaten ? 1 : stage);
     StageBg->setPicture(band.picture);
 
     if (weather)
@@ -35,7 +37,7 @@ void GameScene::dressStage(int stage, int wave) {
         weather =
             StageBg->add(ParticleSystem::create("particle_bgFire.plist"), {winWidth / 2, screenBottom}, 130);
 
-    if (stage == lastStage && wave == 1) {
+    if (boss && boss->entrance == Entrance::Final && wave == boss->wave) {
         StageBg->setScale(2.2f);
         StageBg->run({act::scaleTo(3.5f, 1, ease::out(4))});
     }

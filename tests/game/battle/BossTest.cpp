@@ -2,6 +2,8 @@
 #include "Classes/story/EpisodeScene.h"
 #include "tests/game/battle/Fighting.h"
 
+#include <fmt/format.h>
+
 namespace vortanel {
 namespace {
 
@@ -176,10 +178,27 @@ TEST(Hades, RisesAgainTwiceAsStrongWithNoMeterAndThenEndsTheStory) {
 }
 
 TEST(Hades, IsFoughtFromHisFirstFormAfterARestart) {
-    Fighting game;
-    GameScene& scene = game.startAt(70, 2);
-    EXPECT_EQ(game.savedWave(), std::pair(70, 1));
-    EXPECT_EQ(scene.bossAnimName, "zombie_bossLast01");
+    // The stage's zoom, second by second, and what is heard until he can be hit, from a game left at a form.
+    const auto restartAt = [](int wave) {
+        Fighting game;
+        game.setWave(70, wave);
+        GameScene& scene = game.enter();
+        std::vector<float> zoom;
+        for (int second = 0; second < 8; ++second, game.wait(1))
+            zoom.push_back(scene.StageBg->scale().x);
+        game.waitForGate();
+        EXPECT_EQ(game.savedWave(), std::pair(70, 1));
+        EXPECT_EQ(scene.bossAnimName, "zombie_bossLast01");
+        std::vector<std::string> heard;
+        for (const TimedEvent& event : game.takeEvents())
+            heard.push_back(
+                fmt::format("{} {} at {:.3f}", static_cast<int>(event.kind), event.name, event.time));
+        return std::pair(zoom, heard);
+    };
+    const auto firstForm = restartAt(1);
+    EXPECT_GT(firstForm.first.front(), 2) << "the stage zooms in on him";
+    EXPECT_EQ(firstForm.first.back(), 1);
+    EXPECT_EQ(restartAt(2), firstForm);
 }
 
 } // namespace

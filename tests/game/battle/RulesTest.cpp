@@ -3,6 +3,7 @@
 #include "Classes/game/Members.h"
 #include "Classes/game/Stages.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -113,9 +114,20 @@ TEST(Rules, Titles) {
     EXPECT_EQ(stageTitle(1), "STATE OF KANSAS | STAGE 01/02");
     EXPECT_EQ(stageTitle(38), "C.D.C. -B20F- | STAGE 38/38");
     EXPECT_EQ(stageTitle(39), "WASHINGTON D.C. | STAGE 39/54");
+    EXPECT_EQ(stageTitle(70), "OVAL OFFICE | STAGE 70/70");
     EXPECT_EQ(stageTitle(71), "NEWYORK | STAGE 71/02");
+    EXPECT_EQ(waveTitle(3, 4), "WAVE_04/10");
     EXPECT_EQ(waveTitle(69, 10), "WAVE_10/10");
     EXPECT_EQ(waveTitle(70, 1), "WAVE_01/??");
+    EXPECT_EQ(waveTitle(70, 3), "WAVE_03/??");
+    EXPECT_EQ(waveTitle(71, 1), "WAVE_01/10");
+}
+
+TEST(Rules, OnlyAStageWithABossHasABossToFight) {
+    EXPECT_EQ(bossAt(69).stage, 69);
+    EXPECT_EQ(bossOn(3), nullptr);
+    EXPECT_THAT([] { bossAt(3); }, testing::ThrowsMessage<std::logic_error>("stage 3 has no boss"));
+    EXPECT_THAT([] { bossAt(71); }, testing::ThrowsMessage<std::logic_error>("stage 71 has no boss"));
 }
 
 } // namespace
