@@ -171,21 +171,23 @@ TEST_F(SavedStore, ADamagedSaveIsKeptAndTheBackupRestored) {
                 .c_str()),
         // Replacing a row would delete every other row with the same value.
         databaseOf(fmt::format("{} CREATE UNIQUE INDEX once ON store (value)", ours).c_str())};
-    int number = 0;
-    for (const std::string& damaged : damages) {
+    for (std::size_t number = 0; number < std::size(damages); ++number) {
         SCOPED_TRACE(number);
-        writeFile(save, damaged);
-        {
-            Store store(folder);
-            EXPECT_EQ(store.get(level), 7);
-            EXPECT_THAT(store.takeNotices(), ElementsAre(SaveNotice::Restored));
-        }
-        const auto kept = folder / ("save.db.damaged-" + std::to_string(++number));
-        EXPECT_TRUE(std::filesystem::exists(kept));
-        EXPECT_EQ(readFile(kept), damaged);
-        EXPECT_TRUE(isOnDisk("level"));
-        EXPECT_EQ(std::get<std::int64_t>(readDatabase(folder / "backup.db").at("level")), 7);
-        expectPlayKept(folder, number);
+        const auto startOn = [&](const std::string& damaged) {
+            std::filesystem::remove_all(folder);
+            saveLevel(7);
+            writeFile(save, damaged);
+            {
+                Store store(folder);
+                EXPECT_EQ(store.get(level), 7);
+                EXPECT_THAT(store.takeNotices(), ElementsAre(SaveNotice::Restored));
+            }
+            EXPECT_EQ(readFile(folder / "save.db.damaged-1"), damaged);
+            EXPECT_TRUE(isOnDisk("level"));
+            EXPECT_EQ(readDatabase(folder / "backup.db").at("level"), StoredValue{std::int64_t{7}});
+            expectPlayKept(folder, static_cast<int>(number) + 1);
+        };
+        EXPECT_NO_THROW(startOn(damages[number]));
     }
 }
 
@@ -245,24 +247,27 @@ TEST_F(SavedStore, ASaveOrBackupThatCannotBeUsedIsSetAsideAndPlayGoesOn) {
     for (std::size_t number = 0; number < std::size(cases); ++number) {
         SCOPED_TRACE(number);
         const auto& [makeSave, makeBackup, notice] = cases[number];
-        std::filesystem::remove_all(folder);
-        saveLevel(7);
-        makeSave(save);
-        makeBackup(backup);
-        const bool restored = makeBackup == keep;
-        {
-            const HeldToPermissions plain;
-            Store store(folder);
-            EXPECT_EQ(store.get(level), restored ? 7 : 1);
-            EXPECT_THAT(store.takeNotices(), ElementsAre(notice));
-        }
-        EXPECT_EQ(isThere(folder / "save.db.damaged-1"), makeSave != makeMissing);
-        EXPECT_EQ(isThere(folder / "backup.db.damaged-1"), !restored && makeBackup != makeMissing);
-        if (restored) {
-            EXPECT_EQ(std::get<std::int64_t>(readDatabase(backup).at("level")), 7);
-        }
-        expectPlayKept(folder, static_cast<int>(number) + 1);
-        EXPECT_EQ(Store(folder).get(level), restored ? 7 : 1);
+        const auto startOn = [&] {
+            std::filesystem::remove_all(folder);
+            saveLevel(7);
+            makeSave(save);
+            makeBackup(backup);
+            const bool restored = makeBackup == keep;
+            {
+                const HeldToPermissions plain;
+                Store store(folder);
+                EXPECT_EQ(store.get(level), restored ? 7 : 1);
+                EXPECT_THAT(store.takeNotices(), ElementsAre(notice));
+            }
+            EXPECT_EQ(isThere(folder / "save.db.damaged-1"), makeSave != makeMissing);
+            EXPECT_EQ(isThere(folder / "backup.db.damaged-1"), !restored && makeBackup != makeMissing);
+            if (restored) {
+                EXPECT_EQ(readDatabase(backup).at("level"), StoredValue{std::int64_t{7}});
+            }
+            expectPlayKept(folder, static_cast<int>(number) + 1);
+            EXPECT_EQ(Store(folder).get(level), restored ? 7 : 1);
+        };
+        EXPECT_NO_THROW(startOn());
     }
 }
 
