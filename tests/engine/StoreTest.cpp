@@ -246,8 +246,7 @@ TEST_F(SavedStore, ASaveOrBackupThatCannotBeUsedIsSetAsideAndPlayGoesOn) {
     const auto backup = folder / "backup.db";
     for (std::size_t number = 0; number < std::size(cases); ++number) {
         SCOPED_TRACE(number);
-        const auto& [makeSave, makeBackup, notice] = cases[number];
-        const auto startOn = [&] {
+        const auto startOn = [&](Maker makeSave, Maker makeBackup, SaveNotice notice) {
             std::filesystem::remove_all(folder);
             saveLevel(7);
             makeSave(save);
@@ -267,7 +266,7 @@ TEST_F(SavedStore, ASaveOrBackupThatCannotBeUsedIsSetAsideAndPlayGoesOn) {
             expectPlayKept(folder, static_cast<int>(number) + 1);
             EXPECT_EQ(Store(folder).get(level), restored ? 7 : 1);
         };
-        EXPECT_NO_THROW(startOn());
+        EXPECT_NO_THROW(startOn(cases[number].save, cases[number].backup, cases[number].notice));
     }
 }
 
