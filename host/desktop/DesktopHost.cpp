@@ -45,14 +45,14 @@ std::string wordingOf(engine::SaveNotice notice) {
                    "找不到存档，备份也无法使用，将从头开始。\n备份文件保留在 ",
                    "Your save was missing and its backup could not be used. A new game begins; the backup is kept "
                    "in ",
-                   "セーブデータが見つからず、バックアップも使えないため、\n最初から始めます。\nバックアップの保存先: ") +
+                   "セーブデータが見つからず、\nバックアップも使えないため、\n最初から始めます。\nバックアップの保存先: ") +
                folder;
     case LostUnopened:
         return Localize::localize(
                    "无法打开存档，也没有可用的备份，将从头开始。\n无法使用的文件保留在 ",
                    "Your save could not be opened and has no usable backup. A new game begins; what could not be "
                    "used is kept in ",
-                   "セーブデータを開けず、使えるバックアップもないため、\n最初から始めます。\n使えなかったファイルの保存先: ") +
+                   "セーブデータを開けず、\n使えるバックアップもないため、\n最初から始めます。\n使えなかったファイルの保存先: ") +
                folder;
     case WriteFailed:
         break;
