@@ -77,26 +77,26 @@ void SaveFolder::load() {
         restoreBackup(Found::Damaged);
     } catch (const UnreadableDatabase& error) {
         warn("the save cannot be opened: {}", error.what());
-        setAsideNow(save_);
+        setAsideNow(save_, error.what());
         restoreBackup(Found::Unopenable);
     }
 }
 
-void SaveFolder::setAsideNow(const fs::path& file) {
-    // A file that could be neither read nor replaced would stop every write, and so lose the play.
+void SaveFolder::setAsideNow(const fs::path& file, const std::string& reason) {
+    // A file that could be neither read nor replaced would stop every write, and so lose the play. The
+    // reason names the file; the host words the refusal for the player, with what to do.
     try {
         setAside(file);
     } catch (const fs::filesystem_error& failure) {
-        throw std::runtime_error(fmt::format(
-            "cannot read {}, nor set it aside ({}). Move that file out of its folder or delete it, "
-            "then start the game again",
-            file.string(), failure.code().message()));
+        throw std::runtime_error(fmt::format("cannot open the save ({}), nor set it aside ({})", reason,
+                                             failure.code().message()));
     }
 }
 
 void SaveFolder::restoreBackup(Found save) {
     const bool backupThere = isThere(backup_);
     if (backupThere) {
+        std::string reason;
         try {
             unwritten_ = values_ = readDatabase(backup_);
             // In the order of Found.
@@ -106,10 +106,12 @@ void SaveFolder::restoreBackup(Found save) {
             return;
         } catch (const DamagedDatabase& error) {
             warn("the backup is damaged: {}", error.what());
+            reason = error.what();
         } catch (const UnreadableDatabase& error) {
             warn("the backup cannot be opened: {}", error.what());
+            reason = error.what();
         }
-        setAsideNow(backup_);
+        setAsideNow(backup_, reason);
     }
     // With neither, a new game begins; there is nothing to say when there never was a save.
     constexpr SaveNotice lost[]{SaveNotice::LostMissing, SaveNotice::Lost, SaveNotice::LostUnopened};

@@ -41,8 +41,8 @@ private:
     enum class Found { Missing, Damaged, Unopenable };
 
     void load();
-    /// Throws std::runtime_error, worded for the player, when the file cannot be moved.
-    void setAsideNow(const std::filesystem::path& file);
+    /// Throws std::runtime_error, naming the file through `reason`, when it cannot be moved.
+    void setAsideNow(const std::filesystem::path& file, const std::string& reason);
     void restoreBackup(Found save);
     void writeSave();
     void backUp();

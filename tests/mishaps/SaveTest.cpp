@@ -102,16 +102,16 @@ private:
     std::optional<HeldToPermissions> held_;
 };
 
-TEST(UnopenableSave, StopsTheStartWhenItCannotBeSetAsideAndSaysWhatToDo) {
+TEST(UnopenableSave, StopsTheStartWhenItCannotBeSetAsideAndNamesTheFile) {
     for (const char* name : {"save.db", "backup.db"}) {
         SCOPED_TRACE(name);
         const engine::TemporaryFolder folder;
         fs::create_directory(folder.path() / name);
         const ReadOnly fixed(folder.path());
         EXPECT_THAT([&] { const engine::Store save(folder.path()); },
-                    testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
-                        testing::HasSubstr((folder.path() / name).string() + ", nor set it aside"),
-                        testing::HasSubstr("Move that file out of its folder or delete it"))));
+                    testing::ThrowsMessage<std::runtime_error>(
+                        testing::MatchesRegex("cannot open the save \\(" + (folder.path() / name).string() +
+                                              ": .*\\), nor set it aside \\(.*\\)")));
     }
 }
 
