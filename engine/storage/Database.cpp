@@ -1,9 +1,11 @@
 #include "engine/storage/Database.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cfloat>
 #include <memory>
 #include <optional>
@@ -47,9 +49,10 @@ private:
             return result;
         const std::string message = file_.string() + ": " + sqlite3_errmsg(handle_.get());
         const int kind = result & 0xff;
-        // Our SQL is fixed, so a plain error means that the table is not what it should be.
+        // Our SQL is fixed, so a plain error, or a row that the table refuses, means that the table is not
+        // what it should be.
         if (kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB || kind == SQLITE_ERROR ||
-            kind == SQLITE_CONSTRAINT)
+            kind == SQLITE_CONSTRAINT || kind == SQLITE_MISMATCH)
             throw DamagedDatabase(message);
         if (kind == SQLITE_CANTOPEN || kind == SQLITE_IOERR)
             throw UnreadableDatabase(message);
@@ -80,13 +83,77 @@ std::optional<StoredValue> valueAt(sqlite3_stmt* row, int column, std::string_vi
     return std::nullopt;
 }
 
-/// Whether `store` is the table that we write: a key that is the whole primary key, a type and a value. A
-/// view, or a table that would take a second row for a key, is not.
+/// A column of the table that we write.
+struct Column {
+    std::string_view name, type;
+    bool primaryKey = false;
+    bool notNull = false; ///< Never written empty; a key of ours is never null anyway.
+};
+
+/// The table's shape, as it is made and as it is recognised. A value has no declared type, so that it is
+/// kept as it was bound.
+constexpr std::array<Column, 3> ourColumns{
+    {{.name = "key", .type = "TEXT", .primaryKey = true, .notNull = true},
+     {.name = "type", .type = "TEXT", .notNull = true},
+     {.name = "value"}}};
+
+std::string createStatement() {
+    std::string columns;
+    for (const Column& column : ourColumns)
+        columns += fmt::format("{}{}{}{}{}", columns.empty() ? "" : ", ", column.name,
+                               column.type.empty() ? "" : " ", column.type,
+                               column.primaryKey ? " PRIMARY KEY"
+                               : column.notNull  ? " NOT NULL"
+                                                 : "");
+    return "CREATE TABLE store (" + columns + ") WITHOUT ROWID";
+}
+
+enum class Affinity { Integer, Text, Blob, Real, Numeric };
+
+/// How the database converts what is written into a column of this declared type.
+Affinity affinityOf(std::string_view declared) {
+    std::string type(declared);
+    std::ranges::transform(type, type.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    const auto has = [&](std::string_view part) { return type.find(part) != std::string::npos; };
+    if (has("INT"))
+        return Affinity::Integer;
+    if (has("CHAR") || has("CLOB") || has("TEXT"))
+        return Affinity::Text;
+    if (has("BLOB") || type.empty())
+        return Affinity::Blob;
+    if (has("REAL") || has("FLOA") || has("DOUB"))
+        return Affinity::Real;
+    return Affinity::Numeric;
+}
+
+/// Whether `store` is a table that takes our rows as they are and gives them back unchanged: just our
+/// columns, converting nothing, with the key as the whole primary key, and nothing else that acts on a
+/// write. A view, a rowid for a key, a second row for a key or a trigger would lose the play.
 bool hasOurTable(Connection& database) {
-    const Statement shape = database.prepare(
-        "SELECT sum(name = 'key' AND pk = 1) = 1 AND sum(pk > 0) = 1 AND sum(name IN ('type', 'value')) = 2"
-        " FROM pragma_table_info('store')");
-    return database.step(shape) && sqlite3_column_int(shape.get(), 0) == 1;
+    const Statement kind =
+        database.prepare("SELECT type FROM pragma_table_list('store') WHERE schema = 'main'");
+    if (!database.step(kind) || textAt(kind.get(), 0) != "table")
+        return false;
+
+    const Statement columns = database.prepare(
+        "SELECT lower(name), type, \"notnull\", pk, hidden FROM pragma_table_xinfo('store')");
+    std::size_t matched = 0;
+    while (database.step(columns)) {
+        const auto ours = std::ranges::find(ourColumns, textAt(columns.get(), 0), &Column::name);
+        if (ours == ourColumns.end() || sqlite3_column_int(columns.get(), 4) != 0 ||
+            affinityOf(textAt(columns.get(), 1)) != affinityOf(ours->type) ||
+            (sqlite3_column_int(columns.get(), 3) != 0) != ours->primaryKey ||
+            (sqlite3_column_int(columns.get(), 2) != 0 && !ours->notNull))
+            return false;
+        ++matched;
+    }
+    if (matched != ourColumns.size())
+        return false;
+
+    const Statement others = database.prepare(
+        "SELECT NOT EXISTS (SELECT 1 FROM sqlite_schema WHERE type = 'trigger' AND tbl_name = 'store' COLLATE NOCASE)"
+        " AND NOT EXISTS (SELECT 1 FROM pragma_index_list('store') WHERE \"unique\" AND origin != 'pk')");
+    return database.step(others) && sqlite3_column_int(others.get(), 0) == 1;
 }
 
 void bindValue(sqlite3_stmt* statement, int index, std::int64_t value) {
@@ -137,20 +204,28 @@ void updateDatabase(const fs::path& file, const StoredValues& values) {
     database.execute("COMMIT");
 }
 
-void replaceDatabase(const fs::path& file, const StoredValues& values) {
+void replaceDatabase(const fs::path& file, const StoredValues& values,
+                     const std::function<void()>& makeRoom) {
     const fs::path draft = file.string() + ".new";
     fs::remove(draft);
-    {
-        Connection database(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        database.execute(
-            "PRAGMA journal_mode = MEMORY; BEGIN;"
-            "CREATE TABLE store (key TEXT PRIMARY KEY, type TEXT NOT NULL, value) WITHOUT ROWID");
-        writeRows(database, values);
-        database.execute("COMMIT");
+    try {
+        {
+            Connection database(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            database.execute("PRAGMA journal_mode = MEMORY; BEGIN");
+            database.execute(createStatement().c_str());
+            writeRows(database, values);
+            database.execute("COMMIT");
+        }
+        if (makeRoom)
+            makeRoom();
+        // A journal left by the old file would be played back into the new one.
+        fs::remove(file.string() + "-journal");
+        fs::rename(draft, file);
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw;
     }
-    // A journal left by the old file would be played back into the new one.
-    fs::remove(file.string() + "-journal");
-    fs::rename(draft, file);
 }
 
 } // namespace engine

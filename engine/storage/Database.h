@@ -3,6 +3,7 @@
 #include "engine/storage/Value.h"
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 namespace engine {
@@ -24,7 +25,9 @@ StoredValues readDatabase(const std::filesystem::path& file);
 /// Writes the values into an existing file, in one transaction.
 void updateDatabase(const std::filesystem::path& file, const StoredValues& values);
 
-/// Makes a database of just these values and moves it into place once it is complete.
-void replaceDatabase(const std::filesystem::path& file, const StoredValues& values);
+/// Makes a database of just these values and moves it into place once it is complete, after `makeRoom`
+/// has run, if given. Leaves no draft behind when it fails.
+void replaceDatabase(const std::filesystem::path& file, const StoredValues& values,
+                     const std::function<void()>& makeRoom = {});
 
 } // namespace engine

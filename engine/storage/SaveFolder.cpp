@@ -15,15 +15,22 @@ namespace {
 
 constexpr std::chrono::seconds backupInterval{30};
 
-/// Renames a damaged file to the first free name of the form "save.db.damaged-1".
+/// Whether anything is at the path, even a link that leads nowhere.
+bool isThere(const fs::path& file) {
+    std::error_code unknown;
+    return fs::symlink_status(file, unknown).type() != fs::file_type::not_found;
+}
+
+/// Renames a file that cannot be used to the first free name of the form "save.db.damaged-1". Throws
+/// std::filesystem::filesystem_error.
 void setAside(const fs::path& file) {
-    if (!fs::exists(file))
+    if (!isThere(file))
         return;
     fs::path target;
-    for (int number = 1; target.empty() || fs::exists(target); ++number)
+    for (int number = 1; target.empty() || isThere(target); ++number)
         target = fmt::format("{}.damaged-{}", file.string(), number);
     fs::rename(file, target);
-    warn("kept the damaged file as {}", target.string());
+    warn("kept {} as {}", file.string(), target.string());
 }
 
 } // namespace
@@ -60,45 +67,56 @@ SaveFolder::~SaveFolder() {
 }
 
 void SaveFolder::load() {
-    if (!fs::exists(save_))
-        return restoreBackup(false);
+    if (!isThere(save_))
+        return restoreBackup(Found::Missing);
     try {
         values_ = readDatabase(save_);
     } catch (const DamagedDatabase& error) {
         warn("the save is damaged: {}", error.what());
         damaged_ = true;
-        restoreBackup(true);
+        restoreBackup(Found::Damaged);
     } catch (const UnreadableDatabase& error) {
-        setAsideUnreadable(error.what());
-        restoreBackup(true);
+        warn("the save cannot be opened: {}", error.what());
+        setAsideNow(save_, error.what());
+        restoreBackup(Found::Unopenable);
     }
 }
 
-void SaveFolder::setAsideUnreadable(const std::string& reason) {
-    // Moved out of the way at once: a save that could be neither read nor replaced would lose the play.
+void SaveFolder::setAsideNow(const fs::path& file, const std::string& reason) {
+    // A file that could be neither read nor replaced would stop every write, and so lose the play. The
+    // reason names the file; the host words the refusal for the player, with what to do.
     try {
-        setAside(save_);
+        setAside(file);
     } catch (const fs::filesystem_error& failure) {
         throw std::runtime_error(fmt::format("cannot open the save ({}), nor set it aside ({})", reason,
                                              failure.code().message()));
     }
-    warn("the save could not be opened: {}", reason);
 }
 
-void SaveFolder::restoreBackup(bool saveWasDamaged) {
-    if (saveWasDamaged)
-        openingNotice_ = SaveNotice::Lost;
-    if (!fs::exists(backup_))
-        return;
-    try {
-        unwritten_ = values_ = readDatabase(backup_);
-        openingNotice_ = saveWasDamaged ? SaveNotice::Restored : SaveNotice::Missing;
-        warn("restored the save from its backup");
-    } catch (const DamagedDatabase& error) {
-        warn("the backup is damaged: {}", error.what());
-        openingNotice_ = SaveNotice::Lost;
-        setAside(backup_);
+void SaveFolder::restoreBackup(Found save) {
+    const bool backupThere = isThere(backup_);
+    if (backupThere) {
+        std::string reason;
+        try {
+            unwritten_ = values_ = readDatabase(backup_);
+            // In the order of Found.
+            constexpr SaveNotice restored[]{SaveNotice::Missing, SaveNotice::Restored, SaveNotice::Unopened};
+            openingNotice_ = restored[static_cast<int>(save)];
+            warn("restored the save from its backup");
+            return;
+        } catch (const DamagedDatabase& error) {
+            warn("the backup is damaged: {}", error.what());
+            reason = error.what();
+        } catch (const UnreadableDatabase& error) {
+            warn("the backup cannot be opened: {}", error.what());
+            reason = error.what();
+        }
+        setAsideNow(backup_, reason);
     }
+    // With neither, a new game begins; there is nothing to say when there never was a save.
+    constexpr SaveNotice lost[]{SaveNotice::LostMissing, SaveNotice::Lost, SaveNotice::LostUnopened};
+    if (save != Found::Missing || backupThere)
+        openingNotice_ = lost[static_cast<int>(save)];
 }
 
 void SaveFolder::write(const StoredValues& changes) {
@@ -108,7 +126,7 @@ void SaveFolder::write(const StoredValues& changes) {
         return;
 
     if (!lock_) {
-        if (fs::exists(save_))
+        if (isThere(save_))
             throw std::runtime_error("another save has appeared in " + directory_.string());
         fs::create_directories(directory_);
         lock_.emplace(directory_);
@@ -121,7 +139,7 @@ void SaveFolder::write(const StoredValues& changes) {
 }
 
 void SaveFolder::writeSave() {
-    if (!damaged_ && fs::exists(save_)) {
+    if (!damaged_ && isThere(save_)) {
         try {
             return updateDatabase(save_, unwritten_);
         } catch (const DamagedDatabase& error) {
@@ -129,10 +147,13 @@ void SaveFolder::writeSave() {
             damaged_ = true;
         }
     }
-    if (damaged_)
-        setAside(save_);
+    // The damaged file stays in place until the new one is complete, so that a failure here, on a full
+    // disk say, still finds it at the next start.
+    replaceDatabase(save_, values_, [this] {
+        if (damaged_)
+            setAside(save_);
+    });
     damaged_ = false;
-    replaceDatabase(save_, values_);
 }
 
 void SaveFolder::backUp() {

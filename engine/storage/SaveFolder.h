@@ -24,9 +24,9 @@ private:
 /// The folder that holds the save, its backup and any damaged saves that were set aside.
 class SaveFolder {
 public:
-    /// Locks and loads the save, falling back on the backup. A save that is damaged, or not ours, or cannot
-    /// be opened is kept under another name. Throws std::runtime_error when the save is in use, or cannot be
-    /// opened nor moved out of the way.
+    /// Locks and loads the save, falling back on the backup. A save or backup that is damaged, or not ours,
+    /// or cannot be opened is kept under another name. Throws std::runtime_error when the save is in use, or
+    /// when a file that cannot be used cannot be moved out of the way either.
     explicit SaveFolder(const std::filesystem::path& directory);
     ~SaveFolder();
 
@@ -37,9 +37,13 @@ public:
     void write(const StoredValues& changes);
 
 private:
+    /// What was at the save's place when it could not be read.
+    enum class Found { Missing, Damaged, Unopenable };
+
     void load();
-    void setAsideUnreadable(const std::string& reason);
-    void restoreBackup(bool saveWasDamaged);
+    /// Throws std::runtime_error, naming the file through `reason`, when it cannot be moved.
+    void setAsideNow(const std::filesystem::path& file, const std::string& reason);
+    void restoreBackup(Found save);
     void writeSave();
     void backUp();
 

@@ -22,7 +22,8 @@ class SaveWriter;
 class Store {
 public:
     /// Opens the save in `directory`; with an empty path the store lives in memory only. Throws
-    /// std::runtime_error, worded for the player, when the save is in use, or cannot be opened nor set aside.
+    /// std::runtime_error, worded for the player, when the save is in use, or when it or its backup can be
+    /// neither read nor set aside.
     explicit Store(const std::filesystem::path& directory = {});
     ~Store();
 

@@ -4,7 +4,9 @@
 #include "tests/support/Eventually.h"
 #include "tests/support/FileText.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/HeldToPermissions.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <sqlite3.h>
@@ -129,60 +131,143 @@ TEST_F(SavedStore, AKillNeverLeavesHalfAPurchase) {
     EXPECT_GT(Store(folder).get(bought), 0);
 }
 
+/// Play made on top of whatever the start found is there at the next, which has nothing to say.
+void expectPlayKept(const std::filesystem::path& folder, int played) {
+    Store(folder).set(spent, played);
+    Store store(folder);
+    EXPECT_EQ(store.get(spent), played);
+    EXPECT_THAT(store.takeNotices(), IsEmpty());
+}
+
 TEST_F(SavedStore, ADamagedSaveIsKeptAndTheBackupRestored) {
     saveLevel(7);
     const std::string sound = readFile(save);
+    constexpr auto ours =
+        "CREATE TABLE store (key TEXT PRIMARY KEY, type TEXT NOT NULL, value) WITHOUT ROWID;";
     const std::string damages[] = {
         "not a database at all", "", sound.substr(0, sound.size() / 2),
         sound.substr(0, 4096) + std::string(4096, '\x7f'),
-        // Sound databases, but not ours: each change would be another row, or go nowhere.
+        // Sound databases, but not ours: each change would be another row, go nowhere, fail or vanish.
         databaseOf("CREATE TABLE store (key TEXT, type TEXT, value);"
                    "INSERT INTO store VALUES ('level', 'int', 3)"),
         databaseOf("CREATE TABLE store (key TEXT, type TEXT, value, PRIMARY KEY (key, type));"
                    "INSERT INTO store VALUES ('level', 'int', 3)"),
         databaseOf("CREATE TABLE kept (key TEXT PRIMARY KEY, type TEXT, value);"
-                   "CREATE VIEW store AS SELECT * FROM kept")};
-    int number = 0;
-    for (const std::string& damaged : damages) {
-        writeFile(save, damaged);
-        {
-            Store store(folder);
-            EXPECT_EQ(store.get(level), 7);
-            EXPECT_THAT(store.takeNotices(), ElementsAre(SaveNotice::Restored));
-        }
-        const auto kept = folder / ("save.db.damaged-" + std::to_string(++number));
-        EXPECT_TRUE(std::filesystem::exists(kept));
-        EXPECT_EQ(readFile(kept), damaged);
-        EXPECT_TRUE(isOnDisk("level"));
+                   "CREATE VIEW store AS SELECT * FROM kept"),
+        databaseOf("CREATE TABLE store (key INTEGER PRIMARY KEY, type TEXT NOT NULL, value);"
+                   "INSERT INTO store VALUES (1, 'int', 3)"),
+        databaseOf("CREATE TABLE store (key TEXT PRIMARY KEY, type TEXT NOT NULL, value TEXT) WITHOUT ROWID;"
+                   "INSERT INTO store VALUES ('level', 'int', 3)"),
+        databaseOf("CREATE TABLE store (key TEXT PRIMARY KEY, type TEXT NOT NULL, value NOT NULL);"),
+        databaseOf("CREATE TABLE store (key TEXT PRIMARY KEY, type TEXT NOT NULL, value, extra NOT NULL);"),
+        databaseOf("CREATE TABLE store (key TEXT PRIMARY KEY, type TEXT NOT NULL, value AS (1));"),
+        databaseOf(fmt::format("{} INSERT INTO store VALUES ('level', 'int', 3);"
+                               "CREATE TRIGGER forget AFTER INSERT ON store BEGIN DELETE FROM store; END",
+                               ours)
+                       .c_str()),
+        databaseOf(
+            fmt::format("{} CREATE TRIGGER refuse BEFORE INSERT ON Store BEGIN SELECT RAISE(IGNORE); END",
+                        ours)
+                .c_str()),
+        // Replacing a row would delete every other row with the same value.
+        databaseOf(fmt::format("{} CREATE UNIQUE INDEX once ON store (value)", ours).c_str())};
+    for (std::size_t number = 0; number < std::size(damages); ++number) {
+        SCOPED_TRACE(number);
+        const auto startOn = [&](const std::string& damaged) {
+            std::filesystem::remove_all(folder);
+            saveLevel(7);
+            writeFile(save, damaged);
+            {
+                Store store(folder);
+                EXPECT_EQ(store.get(level), 7);
+                EXPECT_THAT(store.takeNotices(), ElementsAre(SaveNotice::Restored));
+            }
+            EXPECT_EQ(readFile(folder / "save.db.damaged-1"), damaged);
+            EXPECT_TRUE(isOnDisk("level"));
+            EXPECT_EQ(readDatabase(folder / "backup.db").at("level"), StoredValue{std::int64_t{7}});
+            expectPlayKept(folder, static_cast<int>(number) + 1);
+        };
+        EXPECT_NO_THROW(startOn(damages[number]));
     }
 }
 
-TEST_F(SavedStore, ASaveThatCannotBeOpenedIsSetAsideAndTheBackupRestored) {
-    saveLevel(7);
-    using Maker = void (*)(const std::filesystem::path&);
-    const Maker makers[] = {
-        [](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
-        [](const std::filesystem::path& file) { ::mkfifo(file.c_str(), 0600); }};
-    int number = 0;
-    for (const Maker makeUnopenable : makers) {
-        std::filesystem::remove(save);
-        makeUnopenable(save);
-        {
-            Store store(folder);
-            EXPECT_EQ(store.get(level), 7);
-            EXPECT_THAT(store.takeNotices(), ElementsAre(SaveNotice::Restored));
-        }
-        EXPECT_TRUE(std::filesystem::exists(folder / ("save.db.damaged-" + std::to_string(++number))));
-        EXPECT_TRUE(isOnDisk("level"));
-    }
+/// Whether anything is at the path, even a link that leads nowhere.
+bool isThere(const std::filesystem::path& file) {
+    return std::filesystem::symlink_status(file).type() != std::filesystem::file_type::not_found;
 }
 
-TEST_F(SavedStore, AMissingSaveIsRestoredFromTheBackupAndSaidToBeMissing) {
-    saveLevel(7);
-    std::filesystem::remove(save);
-    Store store(folder);
-    EXPECT_EQ(store.get(level), 7);
-    EXPECT_THAT(store.takeNotices(), ElementsAre(SaveNotice::Missing));
+/// What can stand in the place of the save or its backup. All but a ruined file cannot be opened, even by
+/// root.
+using Maker = void (*)(const std::filesystem::path&);
+void keep(const std::filesystem::path&) {}
+void makeMissing(const std::filesystem::path& file) {
+    std::filesystem::remove(file);
+}
+void ruin(const std::filesystem::path& file) {
+    writeFile(file, "ruined");
+}
+void makeFolder(const std::filesystem::path& file) {
+    makeMissing(file);
+    std::filesystem::create_directory(file);
+}
+void makePipe(const std::filesystem::path& file) {
+    makeMissing(file);
+    ::mkfifo(file.c_str(), 0600);
+}
+void makeLoop(const std::filesystem::path& file) {
+    makeMissing(file);
+    std::filesystem::create_symlink(file.filename(), file);
+}
+/// As a start with higher rights leaves it; root is held to it while the store opens.
+void makeUnreadable(const std::filesystem::path& file) {
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+}
+
+TEST_F(SavedStore, ASaveOrBackupThatCannotBeUsedIsSetAsideAndPlayGoesOn) {
+    struct Case {
+        Maker save, backup;
+        SaveNotice notice;
+    };
+    const Case cases[] = {
+        {makeFolder, keep, SaveNotice::Unopened},
+        {makePipe, keep, SaveNotice::Unopened},
+        {makeLoop, keep, SaveNotice::Unopened},
+        {makeUnreadable, keep, SaveNotice::Unopened},
+        {makeMissing, keep, SaveNotice::Missing},
+        {makeMissing, makeFolder, SaveNotice::LostMissing},
+        {makeMissing, makeLoop, SaveNotice::LostMissing},
+        {makeMissing, makeUnreadable, SaveNotice::LostMissing},
+        {ruin, makeMissing, SaveNotice::Lost},
+        {ruin, makePipe, SaveNotice::Lost},
+        {makeLoop, makeLoop, SaveNotice::LostUnopened},
+        {makeFolder, makeUnreadable, SaveNotice::LostUnopened},
+        {makePipe, makeMissing, SaveNotice::LostUnopened},
+    };
+    const auto backup = folder / "backup.db";
+    for (std::size_t number = 0; number < std::size(cases); ++number) {
+        SCOPED_TRACE(number);
+        const auto startOn = [&](Maker makeSave, Maker makeBackup, SaveNotice notice) {
+            std::filesystem::remove_all(folder);
+            saveLevel(7);
+            makeSave(save);
+            makeBackup(backup);
+            const bool restored = makeBackup == keep;
+            {
+                const HeldToPermissions plain;
+                Store store(folder);
+                EXPECT_EQ(store.get(level), restored ? 7 : 1);
+                EXPECT_THAT(store.takeNotices(), ElementsAre(notice));
+            }
+            EXPECT_EQ(isThere(folder / "save.db.damaged-1"), makeSave != makeMissing);
+            EXPECT_EQ(isThere(folder / "backup.db.damaged-1"), !restored && makeBackup != makeMissing);
+            if (restored) {
+                EXPECT_EQ(readDatabase(backup).at("level"), StoredValue{std::int64_t{7}});
+            }
+            expectPlayKept(folder, static_cast<int>(number) + 1);
+            EXPECT_EQ(Store(folder).get(level), restored ? 7 : 1);
+        };
+        EXPECT_NO_THROW(startOn(cases[number].save, cases[number].backup, cases[number].notice));
+    }
 }
 
 TEST_F(SavedStore, WithBothCopiesDamagedItStartsAfreshAndKeepsThem) {
@@ -194,13 +279,55 @@ TEST_F(SavedStore, WithBothCopiesDamagedItStartsAfreshAndKeepsThem) {
     EXPECT_THAT(Store(folder).takeNotices(), IsEmpty());
 }
 
-TEST_F(SavedStore, ASaveRuinedDuringPlayIsWrittenAnewFromMemory) {
+TEST_F(SavedStore, ASaveRuinedOrRefusingRowsDuringPlayIsWrittenAnewFromMemory) {
+    const std::string replacements[] = {
+        "overwritten by something else",
+        // Each takes none of our rows; none of it is a disk that is full.
+        databaseOf("CREATE TABLE store (key INTEGER PRIMARY KEY, type TEXT NOT NULL, value)"),
+        databaseOf("CREATE TABLE store (key TEXT PRIMARY KEY, type TEXT NOT NULL, value CHECK (0))"),
+        databaseOf("CREATE TABLE store (key TEXT PRIMARY KEY, type TEXT NOT NULL, value BLOB) STRICT")};
     saveLevel(7);
+    int number = 0;
+    for (const std::string& replacement : replacements) {
+        SCOPED_TRACE(number);
+        Store store(folder);
+        writeFile(save, replacement);
+        store.set(spent, ++number);
+        EXPECT_TRUE(store.flush());
+        EXPECT_THAT(store.takeNotices(), IsEmpty());
+        EXPECT_TRUE(isOnDisk("level") && isOnDisk("spent"));
+        EXPECT_EQ(readFile(folder / ("save.db.damaged-" + std::to_string(number))), replacement);
+    }
+    EXPECT_EQ(Store(folder).get(spent), number);
+}
+
+TEST_F(SavedStore, AFullDiskLeavesADamagedSaveWhereTheNextStartFindsIt) {
+    saveLevel(7);
+    const std::string backup = readFile(folder / "backup.db");
+    writeFile(save, "ruined");
+    {
+        const FullDisk full;
+        Store store(folder);
+        EXPECT_THAT(store.takeNotices(), ElementsAre(SaveNotice::Restored));
+        store.set(spent, 1);
+        EXPECT_FALSE(store.flush());
+    }
+    EXPECT_EQ(readFile(save), "ruined");
+    EXPECT_EQ(readFile(folder / "backup.db"), backup);
+    EXPECT_FALSE(isThere(folder / "save.db.new"));
     Store store(folder);
-    writeFile(save, "overwritten by something else");
+    EXPECT_EQ(store.get(level), 7);
+    EXPECT_THAT(store.takeNotices(), ElementsAre(SaveNotice::Restored));
+}
+
+TEST_F(SavedStore, ABackupThatCannotBeReplacedLeavesNoDraft) {
+    saveLevel(7);
+    std::filesystem::remove(folder / "backup.db");
+    std::filesystem::create_directories(folder / "backup.db/in the way");
+    Store store(folder);
     store.set(spent, 1);
     EXPECT_TRUE(store.flush());
-    EXPECT_TRUE(isOnDisk("level") && isOnDisk("spent"));
+    EXPECT_FALSE(isThere(folder / "backup.db.new"));
 }
 
 TEST_F(SavedStore, AFailedWriteIsReportedOnceAndRetried) {

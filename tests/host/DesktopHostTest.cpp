@@ -158,6 +158,9 @@ TEST(DesktopHost, TellsThePlayerWhatBecameOfADamagedOrMissingSave) {
     EXPECT_TRUE(tells("backup has been restored; " + keptIn)); // That first run has left one.
     fs::remove(save);
     EXPECT_TRUE(tells("Your save was missing."));
+    fs::remove(save);
+    fs::create_directory(save);
+    EXPECT_TRUE(tells("Your save could not be opened."));
 }
 
 TEST_F(DesktopHostTest, ANotificationComesOnceWhenDueUnlessCancelled) {

@@ -2,14 +2,11 @@
 #include "engine/core/TemporaryFolder.h"
 #include "tests/support/FileText.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/HeldToPermissions.h"
 #include "tools/player/Checks.h"
 #include "tools/player/SampleSave.h"
 
 #include <gmock/gmock.h>
-
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <regex>
 
@@ -85,33 +82,37 @@ TEST(EditedSave, PlaysOnWhateverItHolds) {
 /// While it lives a folder and its files cannot be written, even by root.
 class ReadOnly {
 public:
-    explicit ReadOnly(fs::path folder) : folder_(std::move(folder)) { change(fs::perm_options::remove); }
-    ~ReadOnly() { change(fs::perm_options::add); }
+    explicit ReadOnly(fs::path folder) : folder_(std::move(folder)) {
+        change(fs::perm_options::remove);
+        held_.emplace();
+    }
+    ~ReadOnly() {
+        held_.reset();
+        change(fs::perm_options::add);
+    }
 
 private:
     void change(fs::perm_options how) const {
         fs::permissions(folder_, fs::perms::owner_write, how);
         for (const auto& file : fs::directory_iterator(folder_))
             fs::permissions(file, fs::perms::owner_write, how);
-
-        // This holds for the calling thread and those that it starts.
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3};
-        __user_cap_data_struct powers[2]{};
-        ::syscall(SYS_capget, &header, powers);
-        powers[0].effective =
-            powers[0].permitted & ~(how == fs::perm_options::remove ? 1u << CAP_DAC_OVERRIDE : 0);
-        ::syscall(SYS_capset, &header, powers);
     }
 
     fs::path folder_;
+    std::optional<HeldToPermissions> held_;
 };
 
-TEST(UnopenableSave, StopsTheStartWhenItCannotBeSetAside) {
-    const engine::TemporaryFolder folder;
-    fs::create_directory(folder.path() / "save.db");
-    const ReadOnly fixed(folder.path());
-    EXPECT_THAT([&] { const engine::Store save(folder.path()); },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("nor set it aside")));
+TEST(UnopenableSave, StopsTheStartWhenItCannotBeSetAsideAndNamesTheFile) {
+    for (const char* name : {"save.db", "backup.db"}) {
+        SCOPED_TRACE(name);
+        const engine::TemporaryFolder folder;
+        fs::create_directory(folder.path() / name);
+        const ReadOnly fixed(folder.path());
+        EXPECT_THAT([&] { const engine::Store save(folder.path()); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        testing::MatchesRegex("cannot open the save \\(" + (folder.path() / name).string() +
+                                              ": .*\\), nor set it aside \\(.*\\)")));
+    }
 }
 
 struct UnwritableSave : testing::Test {
