@@ -100,7 +100,7 @@ constexpr StoryStep messages[]{
         .lead(0.01f),
     message("onLime02_19", chat::hero,
         "谢阁下不杀之恩。",
-        "Thank you, sire. Breathing now.",
+        "Thank you, sire. Breathing now, as instructed.",
         "ありがたき幸せ。生きます。")
         .lead(0.01f),
     message("onLime02_20", chat::hero,
@@ -120,7 +120,7 @@ constexpr StoryStep messages[]{
         .lead(0.01f),
     message("onLime02_23", chat::president,
         "加油。小心别被踩着",
-        "good luck. watch out for birds",
+        "good luck. watch for birds",
         "がんばー。\nメダカに気をつけて")
         .lead(0.01f).last(),
 };

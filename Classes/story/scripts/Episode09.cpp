@@ -44,7 +44,7 @@ constexpr StoryStep messages[]{
         "ふーん。ならいいけど"),
     message("onLime09_9", chat::president,
         "好消息，这是最后一处了",
-        "good news, this is the last one",
+        "good news, it's the last one",
         "朗報。次で最後だよ"),
     picture("onLime09_10", "episode_map09.png"),
     message("onLime09_11", chat::president,
