@@ -15,9 +15,16 @@ namespace {
 class Workers {
 public:
     Workers() {
-        const int count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 3);
+        const int count =
+            std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, backgroundThreadsAtMost);
         for (int i = 0; i < count; ++i)
             threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    }
+
+    /// Stops them all before joining any, so that none goes on to the jobs that wait.
+    ~Workers() {
+        for (std::jthread& thread : threads_)
+            thread.request_stop();
     }
 
     void add(std::function<void()> job) {
@@ -30,7 +37,9 @@ public:
 
 private:
     void work(const std::stop_token& stop) {
-        for (std::unique_lock lock(mutex_); wake_.wait(lock, stop, [this] { return !jobs_.empty(); });) {
+        // The wait tells whether there are jobs, even when asked to stop: the stop has to be looked at too.
+        for (std::unique_lock lock(mutex_);
+             wake_.wait(lock, stop, [this] { return !jobs_.empty(); }) && !stop.stop_requested();) {
             const auto job = std::move(jobs_.front());
             jobs_.pop_front();
             lock.unlock();
@@ -43,8 +52,8 @@ private:
 
     std::mutex mutex_;
     std::condition_variable_any wake_;
-    std::deque<std::function<void()>> jobs_;
-    std::vector<std::jthread> threads_; ///< Last, so that they stop before the rest goes.
+    std::deque<std::function<void()>> jobs_; ///< Those left at the end go unrun, after the threads.
+    std::vector<std::jthread> threads_;      ///< Last, so that they stop before the rest goes.
 };
 
 } // namespace

@@ -39,20 +39,50 @@ TEST(HttpClient, AnythingButACompleteSmallAnswerFails) {
 }
 
 TEST(HttpClient, AnAnswerCutShortFailsAndOneEndedByClosingDoesNot) {
+    // Interim answers and redirects come before the answer that counts, each with its own empty line. The
+    // second server, if any, stands at {target}.
+    const std::string redirect = "HTTP/1.1 302 Found\r\nLocation: {target}\r\nContent-Length: 5\r\n\r\nmoved";
+    const std::string complete = "HTTP/1.1 200 OK\r\n\r\n0";
     const struct {
-        const char* bytes;
+        std::string bytes;
         bool succeeds;
+        std::string target = "";
     } answers[] = {
         {"HTTP/1.1 20", false},
         {"HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n", false},
         {"HTTP/1.1 200 OK\r\nContent-Ty", false},
         {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n0", false},
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1\r\n0\r\n", false},
-        {"HTTP/1.1 200 OK\r\n\r\n0", true},
+        {complete, true},
+        {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\n0", true},
+        {"HTTP/1.1 103 Early Hints\r\nLink: </a.css>\r\n\r\nHTTP/1.1 100 Continue\r\n\r\n" + complete, true},
+        {"HTTP/1.1 100 Continue\r\n\r\n", false},
+        {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\n", false},
+        {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n0", false},
+        {redirect, true, complete},
+        {redirect, true, "HTTP/1.1 100 Continue\r\n\r\n" + complete},
+        {redirect, false, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n"},
+        {redirect, false, "HTTP/1.1 100 Continue\r\n\r\n"},
+        {redirect, false, "HTTP/1.1 404 Not Found\r\n\r\n0"},
+        // Cut within the address, which is not followed; without one; round in a circle; to a file.
+        {"HTTP/1.1 302 Found\r\nLocation: {target}/a.t", false, complete},
+        {"HTTP/1.1 302 Found\r\nContent-Length: 0\r\n\r\n", false},
+        {"HTTP/1.1 302 Found\r\nLocation: /again\r\nContent-Length: 0\r\n\r\n", false},
+        {"HTTP/1.1 302 Found\r\nLocation: file://" VORTANEL_SOURCE_DIR "/CMakeLists.txt\r\n\r\n", false},
     };
-    for (const auto& [bytes, succeeds] : answers) {
-        SCOPED_TRACE(bytes);
-        EXPECT_EQ(fetch(LoopbackServer({bytes}).url()).succeeded, succeeds);
+    for (const auto& [bytes, succeeds, target] : answers) {
+        SCOPED_TRACE(bytes + " then " + target);
+        const LoopbackServer second({target});
+        std::string first = bytes;
+        if (const auto at = first.find("{target}"); at != std::string::npos)
+            first.replace(at, std::string_view("{target}").size(), second.url());
+        const HttpResponse response = fetch(LoopbackServer({first}).url());
+        EXPECT_EQ(response.succeeded, succeeds);
+        if (succeeds) {
+            EXPECT_EQ(response.body, "0");
+        }
+        // What the last answer brought, at the most: never a redirect's body, nor a file's.
+        EXPECT_LE(response.body.size(), 1);
     }
 }
 

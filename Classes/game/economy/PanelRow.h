@@ -10,10 +10,6 @@ namespace vortanel {
 inline constexpr float panelHeight = 465.76f, panelY = 431.68f, boostPanelY = -0.75f * u;
 inline constexpr float rowHeight = 121.6f;
 
-/// The y of the menu's back, `backHeight` high, when a tab raises it by `rise` of its height on a screen
-/// `screenHeight` high: as asked, except that a lower screen lowers the boost tab's lift.
-float menuBackY(float rise, float backHeight, float screenHeight);
-
 namespace colors {
 /// Levels and effects in the rows, and what a button will add.
 inline constexpr Color plum{96, 25, 134}, lemon{255, 241, 0};

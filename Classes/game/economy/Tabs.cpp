@@ -1,3 +1,5 @@
+#include "Classes/game/economy/Tabs.h"
+
 #include "Classes/game/GameScene.h"
 
 namespace vortanel {

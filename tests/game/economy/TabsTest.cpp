@@ -1,3 +1,4 @@
+#include "Classes/game/economy/Tabs.h"
 #include "tests/game/Browsing.h"
 
 namespace vortanel {
