@@ -76,8 +76,8 @@ void preloadScreenPictures() {
         "cm_tab_shopOn.png", "cm_tab_shopOff.png", "cm_btn_coin.png", "cm_btn_coin_no.png", "cm_btn_none.png",
         "cm_btn_none_no.png", "10upBtn.png", "icon_brave_brave.png", "icon_brave_lightning.png",
         "icon_brave_fever.png", "icon_brave_swat.png", "icon_brave_prestage.png", "icon_unknown.png",
-        "boost_gachaBtn.png", "gachaBall_mask.png", "gachaBall_red.png", "icon_shop_reward.png",
-        "icon_shop_rewardOrb.png",
+        "icon_mask.png", "boost_gachaBtn.png", "gachaBall_mask.png", "gachaBall_red.png",
+        "icon_shop_reward.png", "icon_shop_rewardOrb.png",
         // Windows
         "setting_window.png", "setting_closeBtn.png", "setting_bgm.png", "setting_se.png",
         "setting_stats.png", "setting_event.png", "setting_notifi.png", "setting_rate.png",
