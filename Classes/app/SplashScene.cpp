@@ -4,6 +4,7 @@
 #include "Classes/app/Scenes.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Painter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/Store.h"
@@ -17,6 +18,28 @@ bool opensOnStory() {
     return store.get(keys::firstBoot) == 0 || store.get(keys::episodePlay) == 1;
 }
 
+/// Draws the title half clear and then black over it, once, in the first frame in which the title is
+/// uploaded, which is long before it fades in. The screen stays black, and the graphics driver gets ready
+/// for the fade then, rather than in its first frame.
+class FadeRehearsal : public engine::Node {
+public:
+    explicit FadeRehearsal(engine::Ref<engine::Sprite> title) : title_(std::move(title)) {
+        title_->setOpacity(128);
+    }
+
+    void visit(engine::Painter& painter, const engine::Transform& parentToScreen) override {
+        if (isDone_ || !painter.textures().holds(title_->picture()))
+            return;
+        isDone_ = true;
+        title_->visit(painter, parentToScreen);
+        painter.fill(parentToScreen, engine::Rect::of(parent()->size()), {engine::black});
+    }
+
+private:
+    engine::Ref<engine::Sprite> title_;
+    bool isDone_ = false;
+};
+
 } // namespace
 
 engine::Ref<SplashScene> SplashScene::create() {
@@ -24,6 +47,9 @@ engine::Ref<SplashScene> SplashScene::create() {
     auto splash = std::make_shared<SplashScene>();
     const auto title = splash->add(engine::Sprite::create("splash.png"), splash->size().center());
     title->setOpacity(0);
+    auto rehearsal = engine::Sprite::create("splash.png");
+    rehearsal->setPosition(title->position());
+    splash->add(std::make_shared<FadeRehearsal>(rehearsal), {}, -1);
     title->run({wait(1), fadeTo(0.5f, 255), wait(4), fadeTo(0.5f, 0), wait(1)});
     splash->after(7, onSplashFinished);
     engine::assets().preload("splash.png");

@@ -49,15 +49,20 @@ void preloadBattleSounds() {
 
 void preloadBattlePictures() {
     static constexpr const char* pictures[] = {
-        "damageLabel.png",      "fontBlur_Bold.png",      "brave_kemuri_re.png",    "brave_effect01.png",
-        "brave_crt_effect.png", "effect_circle.png",      "skillA_effect.png",      "brave_fever_effect.png",
-        "warrior_effect.png",   "mage_effect02.png",      "wMage_effect5.png",      "monk_effect02_re.png",
-        "dwarf_effect2.png",    "dwarf_effect3.png",      "dark_effect01.png",      "dark_effect02.png",
-        "dragon_shadow.png",    "dragon_effect02.png",    "ninja_effect01.png",     "ninja_effect07.png",
-        "time_effect04.png",    "time_effect05.png",      "summoner_effect01.png",  "summoner_effect02.png",
-        "kakusei_effect01.png", "kakusei_effect03.png",   "yosei_effect01.png",     "madou_effect01_11.png",
-        "madou_effect2.png",    "legend_effect01.png",    "legend_effect03.png",    "monsterCoin_re.png",
-        "enshutsu_line.png",    "episode_final_lula.png", "episode_final_lula2.png"};
+        "damageLabel.png",        "fontBlur_Bold.png",       "brave_kemuri_re.png",
+        "brave_effect01.png",     "brave_crt_effect.png",    "effect_circle.png",
+        "skillA_effect.png",      "brave_fever_effect.png",  "warrior_effect.png",
+        "mage_effect02.png",      "wMage_effect5.png",       "monk_effect02_re.png",
+        "dwarf_effect2.png",      "dwarf_effect3.png",       "dark_effect01.png",
+        "dark_effect02.png",      "dragon_shadow.png",       "dragon_effect02.png",
+        "ninja_effect01.png",     "ninja_effect07.png",      "time_effect04.png",
+        "time_effect05.png",      "summoner_effect01.png",   "summoner_effect02.png",
+        "kakusei_effect01.png",   "kakusei_effect03.png",    "yosei_effect01.png",
+        "madou_effect01_11.png",  "madou_effect2.png",       "legend_effect01.png",
+        "legend_effect03.png",    "monsterCoin_re.png",      "enshutsu_line.png",
+        "episode_final_lula.png", "episode_final_lula2.png", "zombieBoss_hpMaterBase.png",
+        "zombieBoss_hpMater.png", "bossTimeBase.png",        "bossTimeBaseMeter.png",
+        "bossTimeBaseUe.png",     "info_escape_btn2.png"};
     preloadPictures(pictures);
 }
 
@@ -74,10 +79,10 @@ void preloadScreenPictures() {
         "cm_tab.png", "cm_tab_btn.png", "cm_tab_closeOn.png", "cm_tab_braveOn.png", "cm_tab_braveOff.png",
         "cm_tab_partyOn.png", "cm_tab_partyOff.png", "cm_tab_boostOn.png", "cm_tab_boostOff.png",
         "cm_tab_shopOn.png", "cm_tab_shopOff.png", "cm_btn_coin.png", "cm_btn_coin_no.png", "cm_btn_none.png",
-        "cm_btn_none_no.png", "10upBtn.png", "icon_brave_brave.png", "icon_brave_lightning.png",
-        "icon_brave_fever.png", "icon_brave_swat.png", "icon_brave_prestage.png", "icon_unknown.png",
-        "boost_gachaBtn.png", "gachaBall_mask.png", "gachaBall_red.png", "icon_shop_reward.png",
-        "icon_shop_rewardOrb.png",
+        "cm_btn_none_no.png", "cm_btn_dia.png", "10upBtn.png", "icon_brave_brave.png",
+        "icon_brave_lightning.png", "icon_brave_fever.png", "icon_brave_swat.png", "icon_brave_prestage.png",
+        "icon_unknown.png", "icon_mask.png", "boost_gachaBtn.png", "gachaBall_mask.png", "gachaBall_red.png",
+        "icon_shop_reward.png", "icon_shop_rewardOrb.png",
         // Windows
         "setting_window.png", "setting_closeBtn.png", "setting_bgm.png", "setting_se.png",
         "setting_stats.png", "setting_event.png", "setting_notifi.png", "setting_rate.png",
@@ -101,11 +106,12 @@ void preloadScreenPictures() {
 
 void scenes::decodeGameAhead() {
     static constexpr const char* pictures[] = {
-        "cm_tapShield.png",    "cm_menuBack.png",        "cm_menuBtn.png",    "cm_coinBase.png",
-        "cm_cameraBtn.png",    "cm_settingBtn.png",      "cm_infoBack.png",   "info_pause_btn.png",
-        "skill_baseImage.png", "skill_meterImage.png",   "skill_lightOn.png", "skill_feverOn.png",
-        "skill_swat_swat.png", "screenTexture.png",      "screenMask.png",    "gold_chokin_effect.png",
-        "gold_chokinBtn.png",  "zombie_hpMaterBase.png", "zombie_hpMater.png"};
+        "cm_tapShield.png",    "cm_menuBack.png",        "cm_menuBtn.png",     "cm_coinBase.png",
+        "cm_cameraBtn.png",    "cm_settingBtn.png",      "cm_infoBack.png",    "info_pause_btn.png",
+        "skill_baseImage.png", "skill_meterImage.png",   "skill_lightOn.png",  "skill_feverOn.png",
+        "skill_swat_swat.png", "screenTexture.png",      "screenMask.png",     "gold_chokin_effect.png",
+        "gold_chokinBtn.png",  "zombie_hpMaterBase.png", "zombie_hpMater.png", "skill_lightOff.png",
+        "skill_feverOff.png",  "particle_chip.png",      "particle_smoke.png", "particle_drop.png"};
     const auto ahead = [](const engine::Picture& picture) { picture.decodeAhead(); };
     // The largest effect, whose texture alone takes most of a frame to make, goes up with the first frame.
     ahead(engine::assets().picture("brave_effect01.png"));

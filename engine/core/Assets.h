@@ -35,6 +35,8 @@ public:
     void preload(std::string_view file) { preload(picture(file)); }
     /// The next picture that `preload` asked for, or null.
     const Picture* takePreload();
+    /// What `preload` asked for and is not yet taken, in order.
+    const std::deque<const Picture*>& preloads() const { return preloads_; }
     /// Empties the queue that `preload` fills.
     void forgetPreloads() { preloads_.clear(); }
     /// Lets go of the pictures decoding ahead, or decoded and not yet drawn, that nobody has asked for since

@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-constexpr int pageSide = 1024;
+constexpr int pageSide = Textures::pageSide;
 /// What a frame may upload ahead of need. A new texture costs about as much as filling it, or more: a large
 /// picture's texture is made in a frame of its own.
 constexpr std::ptrdiff_t uploadBudget = 2 << 20;
@@ -21,6 +21,10 @@ constexpr int decodesAhead = 4;
 /// Buttons, icons, letters and particles, which are drawn in turns. Figures and sheets would crowd them
 /// apart.
 constexpr int largestSharedArea = 160 * 160;
+
+bool isShared(int width, int height) {
+    return width * height <= largestSharedArea && std::max(width, height) + 2 <= pageSide;
+}
 
 Image paintDisc() {
     constexpr float radius = Textures::discSide / 2.f;
@@ -48,6 +52,19 @@ Image withBorder(const Image& image) {
     return bordered;
 }
 
+int texturesMade = 0;
+
+GLuint makeTexture(int width, int height, const Pixel* pixels) {
+    ++texturesMade;
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return texture;
+}
+
 } // namespace
 
 Textures::Textures() : disc_(upload(paintDisc())) {
@@ -56,17 +73,39 @@ Textures::Textures() : disc_(upload(paintDisc())) {
     ::mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 }
 
+int Textures::made() {
+    return texturesMade;
+}
+
+Textures::~Textures() {
+    deletePooled(pool_.size());
+}
+
 void Textures::releasePages() {
-    pages_.release();
+    for (const unsigned page : pages_.takeAll())
+        pool_.push_back({page});
+    deletePooled(pool_.size() - std::min<std::size_t>(pool_.size(), pooledPagesAtMost));
     shelves_.clear();
     glyphs_.clear();
     disc_ = upload(paintDisc());
 }
 
+void Textures::deletePooled(std::size_t count) {
+    for (std::size_t page = 0; page < count; ++page)
+        glDeleteTextures(1, &pool_[page].texture);
+    pool_.erase(pool_.begin(), pool_.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
 void Textures::releaseAll() {
     singles_.release();
+    madeAhead_.clear();
     if (uploading_) // Its pixels are kept, and go up again from the top.
         uploading_->texture = uploading_->rows = 0;
+    // The pool runs from the longest unused to the latest added, and pages are taken from its end.
+    for (PooledPage& page : pool_)
+        ++page.scenesUnused;
+    deletePooled(static_cast<std::size_t>(
+        std::ranges::count_if(pool_, [](const PooledPage& page) { return page.scenesUnused >= 2; })));
     releasePages();
     ::malloc_trim(0);
 }
@@ -84,7 +123,10 @@ void Textures::load(const Picture& picture) {
 void Textures::place(const Picture& picture, Picture::Decoded decoded) {
     if (!decoded.image)
         report(EventKind::Missing, picture.name());
-    picture.placement = upload(decoded.image.value_or(Image{}), decoded.isBlank);
+    // A damaged picture is blank: nothing of it goes up.
+    static const Image none;
+    picture.placement =
+        upload(decoded.image ? *decoded.image : none, decoded.isBlank || !decoded.image, &picture);
     picture.coverage = std::move(decoded.coverage);
 }
 
@@ -117,9 +159,11 @@ void Textures::prepare(const std::function<const Picture*()>& wanted, bool eager
 std::ptrdiff_t Textures::startUploading(const Picture& picture, Picture::Decoded decoded,
                                         std::ptrdiff_t budget) {
     const Image* image = decoded.image ? &*decoded.image : nullptr;
-    if (!image || decoded.isBlank || image->width * image->height <= largestSharedArea) {
+    const std::ptrdiff_t bytes = image ? std::ssize(image->pixels) * 4 : 0;
+    // What the budget covers twice over, making its texture and filling it, goes up in one call.
+    if (!image || decoded.isBlank || isShared(image->width, image->height) || budget >= 2 * bytes) {
         place(picture, std::move(decoded));
-        return image ? std::ssize(image->pixels) * 4 : 0;
+        return bytes;
     }
     uploading_ = {&picture, std::move(decoded)};
     return budget < uploadBudget ? 0 : continueUploading(budget); // Making its texture costs most.
@@ -130,6 +174,8 @@ std::ptrdiff_t Textures::continueUploading(std::ptrdiff_t budget) {
         return 0;
     const Image& image = *uploading_->decoded.image;
     std::ptrdiff_t spent = 0;
+    if (!uploading_->texture)
+        uploading_->texture = takeMadeAhead(uploading_->picture);
     if (!uploading_->texture) {
         uploading_->texture = singles_.add(image.width, image.height, nullptr);
         spent = std::ssize(image.pixels) * 4;
@@ -155,6 +201,12 @@ const Textures::Glyph& Textures::addGlyph(std::uint64_t key, const GlyphImage& p
                upload(image), {static_cast<float>(image.width), static_cast<float>(image.height)}, offset};
 }
 
+std::vector<unsigned> Textures::Group::takeAll() {
+    auto taken = std::exchange(textures_, {});
+    release();
+    return taken;
+}
+
 void Textures::Group::release() {
     static unsigned generations = 0;
     glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
@@ -163,13 +215,7 @@ void Textures::Group::release() {
 }
 
 unsigned Textures::Group::add(int width, int height, const Pixel* pixels) {
-    GLuint& texture = textures_.emplace_back();
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    return texture;
+    return textures_.emplace_back(makeTexture(width, height, pixels));
 }
 
 Textures::Shelf& Textures::shelfFor(int width, int height) {
@@ -179,8 +225,48 @@ Textures::Shelf& Textures::shelfFor(int width, int height) {
     height = (height + 15) / 16 * 16;
     const int top = shelves_.empty() ? pageSide : shelves_.back().top + shelves_.back().height;
     if (top + height > pageSide)
-        return shelves_.emplace_back(Shelf{pages_.add(pageSide, pageSide, nullptr), 0, height, 0});
+        return shelves_.emplace_back(Shelf{newPage(), 0, height, 0});
     return shelves_.emplace_back(Shelf{shelves_.back().page, top, height, 0});
+}
+
+unsigned Textures::newPage() {
+    if (pool_.empty())
+        return pages_.add(pageSide, pageSide, nullptr);
+    const unsigned page = pool_.back().texture;
+    pool_.pop_back();
+    pages_.adopt(page);
+    return page;
+}
+
+unsigned Textures::takeMadeAhead(const Picture* picture) {
+    const auto found = madeAhead_.find(picture);
+    if (found == madeAhead_.end())
+        return 0;
+    const unsigned texture = found->second;
+    madeAhead_.erase(found);
+    return texture;
+}
+
+void Textures::makeRoomFor(const std::vector<const Picture*>& pictures) {
+    std::ptrdiff_t sharedArea = 0;
+    for (const Picture* picture : pictures) {
+        const auto width = static_cast<int>(picture->size().width),
+                   height = static_cast<int>(picture->size().height);
+        if (holds(*picture) || madeAhead_.contains(picture) || (uploading_ && uploading_->picture == picture))
+            continue;
+        if (isShared(width, height))
+            sharedArea += std::ptrdiff_t{width + 2} * (height + 2);
+        else
+            madeAhead_.emplace(picture, singles_.add(width, height, nullptr));
+    }
+    if (uploading_ && !uploading_->texture) {
+        const Image& image = *uploading_->decoded.image;
+        uploading_->texture = singles_.add(image.width, image.height, nullptr);
+    }
+    // Shelves leave a part of each page empty; the page beyond is for glyphs and what comes unasked.
+    const std::ptrdiff_t pages = (sharedArea * 4 / 3 + pageSide * pageSide - 1) / (pageSide * pageSide) + 1;
+    while (std::ssize(pool_) < std::min<std::ptrdiff_t>(pages, pooledPagesAtMost))
+        pool_.push_back({makeTexture(pageSide, pageSide, nullptr)});
 }
 
 Placement Textures::upload(const Image& image) {
@@ -194,11 +280,18 @@ Placement Textures::single(const Image& image, unsigned texture) const {
             singles_.generation()};
 }
 
-Placement Textures::upload(const Image& image, bool isBlank) {
+Placement Textures::upload(const Image& image, bool isBlank, const Picture* picture) {
     if (isBlank)
         return {.generation = singles_.generation()};
-    if (image.width * image.height > largestSharedArea || std::max(image.width, image.height) + 2 > pageSide)
+    if (!isShared(image.width, image.height)) {
+        if (const unsigned texture = takeMadeAhead(picture)) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            image.pixels.data());
+            return single(image, texture);
+        }
         return single(image, singles_.add(image.width, image.height, image.pixels.data()));
+    }
 
     const Image bordered = withBorder(image);
     Shelf& shelf = shelfFor(bordered.width, bordered.height);

@@ -79,6 +79,9 @@ void Director::draw(Renderer& renderer) {
     if (isFirstFrame)
         renderer.textures().releaseAll();
     renderer.render(scene_.get(), winSize_);
+    // The first frame is black: what the scene is to upload gets its textures now, rather than in view.
+    if (isFirstFrame)
+        renderer.textures().makeRoomFor({assets().preloads().begin(), assets().preloads().end()});
     renderer.textures().prepare([] { return assets().takePreload(); }, isFirstFrame);
     for (const auto& [fileName, handler] : std::exchange(captures_, {})) {
         const auto file = writablePath() / fileName;

@@ -1,7 +1,9 @@
 #include "Classes/app/Keys.h"
 #include "Classes/app/Localize.h"
 #include "Classes/app/TimeAway.h"
+#include "engine/core/Assets.h"
 #include "engine/core/TemporaryFolder.h"
+#include "engine/render/Renderer.h"
 #include "tools/driver/Runner.h"
 
 #include <gmock/gmock.h>
@@ -57,6 +59,30 @@ TEST(Splash, FadesInAndOutThenOpensTheStoryOrTheGame) {
         game.wait(0.1);
         EXPECT_EQ(game.sceneName(), next);
     }
+}
+
+// The driver gets ready for the title's fade in a frame of the black second before it, and the rehearsal
+// leaves no mark.
+TEST(Splash, RehearsesTheFadeOnceUnderBlackBeforeItBegins) {
+    Runner game;
+    game.launch();
+    engine::Renderer& renderer = game.renderer();
+    engine::director().draw(renderer);
+    int rehearsals = 0;
+    while (game.time() < 0.95) {
+        game.wait(engine::Director::frameSeconds);
+        const unsigned title = engine::assets().picture("splash.png").placement.texture;
+        rehearsals += static_cast<int>(std::ranges::count_if(
+            renderer.record(engine::director().scene().get(), engine::director().winSize()).batches,
+            [&](const auto& batch) { return title != 0 && batch.state.texture == title; }));
+        renderer.submit();
+        renderer.textures().prepare([] { return engine::assets().takePreload(); });
+        const auto pixels = renderer.readPixels().pixels;
+        ASSERT_TRUE(std::ranges::all_of(pixels, [](engine::Pixel pixel) {
+            return pixel == engine::Pixel{0, 0, 0, 255};
+        })) << game.time();
+    }
+    EXPECT_EQ(rehearsals, 1);
 }
 
 TEST(Lifecycle, LeavingSchedulesTheFeverNotificationAndReturningCancelsIt) {

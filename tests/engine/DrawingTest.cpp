@@ -277,6 +277,74 @@ TEST_F(DrawingTest, ALargePreloadedPictureCanBeDrawnAtAnyFrameOfItsUpload) {
     }
 }
 
+// Making a texture takes the driver a frame's worth of work, so a scene makes all that its preloads need in
+// its first frame, which is black, and takes its shared pages from those that the scenes before it filled.
+TEST_F(DrawingTest, ASceneMakesTheTexturesOfItsPreloadsInItsFirstFrameAndFillsThemLater) {
+    const std::string small = addPicture("small0.png", {"g"}, 150);
+    for (int i = 1; i < 60; ++i) // Two pages of them.
+        addFile("small" + std::to_string(i) + ".png", small);
+    addPicture("large.png", {"rgbwr", "gbwrg", "bwrgb", "wrgbw", "rgbwr"}, 240);
+    const auto scene = [] {
+        for (int i = 0; i < 60; ++i)
+            assets().preload("small" + std::to_string(i) + ".png");
+        assets().preload("large.png");
+        return Scene::create(Layer::create());
+    };
+    Textures& textures = renderer.textures();
+    for (int visit = 0; visit < 2; ++visit) {
+        director().runScene(scene);
+        draw();
+        const int made = Textures::made();
+        ASSERT_TRUE(vortanel::test::eventually([&] {
+            draw();
+            return textures.holds(assets().picture("large.png")) &&
+                   textures.holds(assets().picture("small59.png"));
+        }));
+        EXPECT_EQ(Textures::made(), made) << "in visit " << visit;
+        EXPECT_GE(textures.pagesInUse(), 2);
+    }
+    stage().add(Sprite::create("large.png"), {50, 50})->setScale(100.f / 1200);
+    stage().add(Sprite::create("small59.png"), {10, 90})->setScale(0.1f);
+    EXPECT_EQ(look(), "ggbwr gbwrg bwrgb wrgbw rgbwr");
+}
+
+// The pool lets go of a page that two scenes in a row leave unused, and never keeps more than it may.
+TEST_F(DrawingTest, PooledPagesGoOnceTwoScenesLeaveThemUnused) {
+    const std::string small = addPicture("small0.png", {"r"}, 150);
+    const int count = 40 * Textures::pooledPagesAtMost;
+    for (int i = 1; i < count; ++i)
+        addFile("small" + std::to_string(i) + ".png", small);
+    Textures& textures = renderer.textures();
+    const auto fill = [&](int pictures) {
+        director().runScene([] { return Scene::create(Layer::create()); });
+        draw();
+        for (int i = 0; i < pictures; ++i)
+            stage().add(Sprite::create("small" + std::to_string(i) + ".png"))->setScale(0.01f);
+        draw();
+        textures.takeDecodedUnasked();
+        return textures.pagesInUse();
+    };
+    const int full = fill(100);
+    EXPECT_GE(full, 3);
+    EXPECT_EQ(fill(0), 1); // The plain disc's.
+    EXPECT_GE(textures.pooledPages(), full - 1);
+    const int made = Textures::made();
+    EXPECT_EQ(fill(100), full);
+    EXPECT_EQ(Textures::made(), made) << "every page was taken back from the pool";
+    fill(0);
+    fill(0);
+    fill(0);
+    EXPECT_LE(textures.pooledPages(), 1);
+
+    director().runScene([&] {
+        for (int i = 0; i < count; ++i)
+            assets().preload("small" + std::to_string(i) + ".png");
+        return Scene::create(Layer::create());
+    });
+    draw();
+    EXPECT_EQ(textures.pooledPages() + textures.pagesInUse(), Textures::pooledPagesAtMost + 1);
+}
+
 TEST_F(DrawingTest, ADamagedPreloadedPictureIsReportedOnceAndDrawsNothing) {
     addFile("torn.png", addPicture("whole.png", {"rg"}).substr(0, 50));
     assets().preload("torn.png");
