@@ -9,8 +9,9 @@
     VORTANEL_ACCESSORS(Name)
 
 /// The same for a value that lives in a table, of which `Name` is another name.
+/// `Name` is declared, so it cannot stand in parentheses.
 #define VORTANEL_TABLE_PROPERTY(Name, entry)                                                                 \
-    std::remove_reference_t<decltype(entry)>& Name = entry;                                                  \
+    std::remove_reference_t<decltype(entry)>& Name = entry; /* NOLINT(bugprone-macro-parentheses) */         \
     VORTANEL_ACCESSORS(Name)
 
 #define VORTANEL_ACCESSORS(Name)                                                                             \
@@ -18,6 +19,6 @@
         return Name;                                                                                         \
     }                                                                                                        \
     void set##Name(std::remove_reference_t<decltype(Name)> value) {                                          \
-        Name = std::move(value);                                                                             \
+        (Name) = std::move(value);                                                                           \
     }                                                                                                        \
     static_assert(true)

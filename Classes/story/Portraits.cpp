@@ -49,7 +49,7 @@ void slide(Node& slot, Node& plate, Place to, float seconds, engine::Ease ease) 
 
 void EpisodeScene::addPortraits() {
     // A unit shorter from the last numbered episode on, the three finals included.
-    const float length = (episodeNo < finalEpisodeNo - 1 ? 12 : 11) * u;
+    const float length = (episodeNo < finalEpisodeNo - 1 ? 12.f : 11.f) * u;
     leftCharaLayer = addSlot(*this, Sprite::create(cast::hero.portrait), leftGone.portrait);
     leftNamePlate = addPlate(*this, length, leftGone.plate);
     leftNameLabel = addName(*leftNamePlate, cast::hero, length);

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 /// About ten seconds of MP3. Anything longer is music, which streams.
-constexpr std::uintmax_t largestPreload = 160 * 1024;
+constexpr std::uintmax_t largestPreload = std::uintmax_t{160} * 1024;
 
 float saneVolume(float volume) {
     return volume > 0 ? std::min(volume, 1.0f) : 0;

@@ -21,7 +21,7 @@ public:
     using Callback = std::function<void(const HttpResponse&)>;
 
     /// A longer body is a failure.
-    static constexpr std::size_t maxBodySize = 64 * 1024;
+    static constexpr std::size_t maxBodySize = std::size_t{64} * 1024;
 
     explicit HttpClient(std::chrono::milliseconds timeout = std::chrono::seconds(15));
     ~HttpClient();

@@ -37,7 +37,8 @@ Coverage::Coverage(const Image& image)
       tiles_(static_cast<std::size_t>(tilesAcross(size_.width)) * tilesAcross(size_.height)) {
     std::uint8_t alphaOfAll = 255;
     for (int y = 0; y < image.height; ++y) {
-        std::uint8_t* tiles = tiles_.data() + y / tileSide * tilesAcross(size_.width);
+        std::uint8_t* tiles =
+            tiles_.data() + static_cast<std::ptrdiff_t>(y / tileSide) * tilesAcross(size_.width);
         const Pixel* row = &image.at(0, y);
         for (int x = 0, width = image.width; x < width; ++x) {
             alphaOfAll &= row[x].alpha;

@@ -69,8 +69,8 @@ GLuint makeTexture(int width, int height, const Pixel* pixels) {
 
 Textures::Textures() : disc_(upload(paintDisc())) {
     // Pixels come and go in large blocks of every size. Left on the heap, their gaps would add up by the
-    // hour.
-    ::mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // hour. The heap's own lock guards the change; only a heap not yet set up would be at risk.
+    ::mallopt(M_MMAP_THRESHOLD, 256 * 1024); // NOLINT(concurrency-mt-unsafe)
 }
 
 int Textures::made() {
@@ -180,7 +180,7 @@ std::ptrdiff_t Textures::continueUploading(std::ptrdiff_t budget) {
         uploading_->texture = singles_.add(image.width, image.height, nullptr);
         spent = std::ssize(image.pixels) * 4;
     }
-    const std::ptrdiff_t rowBytes = image.width * 4;
+    const std::ptrdiff_t rowBytes = std::ptrdiff_t{image.width} * 4;
     const int rows = static_cast<int>(
         std::clamp<std::ptrdiff_t>((budget - spent) / rowBytes, 1, image.height - uploading_->rows));
     glBindTexture(GL_TEXTURE_2D, uploading_->texture);

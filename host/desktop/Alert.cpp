@@ -37,9 +37,11 @@ struct BoxFont : engine::Font {
 };
 
 /// The box draws in the fonts of the locale, which show nothing of a UTF-8 sentence unless they take UTF-8.
+/// The game has gone by now, or never came: no other thread reads the locale or the environment.
 void useUtf8Fonts() {
-    if (std::setlocale(LC_CTYPE, "") == nullptr || std::string_view(nl_langinfo(CODESET)) != "UTF-8")
-        setenv("LC_ALL", "C.UTF-8", 1);
+    if (std::setlocale(LC_CTYPE, "") == nullptr || // NOLINT(concurrency-mt-unsafe)
+        std::string_view(nl_langinfo(CODESET)) != "UTF-8")
+        setenv("LC_ALL", "C.UTF-8", 1); // NOLINT(concurrency-mt-unsafe)
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <vector>
 
 namespace vortanel::desktop {
 
@@ -22,7 +23,10 @@ fs::path folderFromEnvironment(const char* variable) {
 fs::path homeFolder() {
     if (fs::path home = folderFromEnvironment("HOME"); !home.empty())
         return home;
-    if (const passwd* user = ::getpwuid(::getuid()))
+    passwd entry{};
+    passwd* user = nullptr;
+    std::vector<char> strings(16384);
+    if (::getpwuid_r(::getuid(), &entry, strings.data(), strings.size(), &user) == 0 && user)
         return user->pw_dir;
     throw std::runtime_error("there is no home folder: set HOME");
 }

@@ -18,7 +18,7 @@ namespace {
 using Samples = std::span<const Sint16>;
 
 /// Left and right samples count apart.
-constexpr std::size_t samplesASecond = 2 * 44100, samplesInBuffer = 2 * 1024;
+constexpr std::size_t samplesASecond = std::size_t{2} * 44100, samplesInBuffer = std::size_t{2} * 1024;
 
 /// Stands in for the sound card. The mixer writes into a short pipe, and so goes exactly as fast as it is
 /// heard.

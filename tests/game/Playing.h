@@ -47,7 +47,8 @@ public:
     }
 
     bool isInMain() const { return scene<GameScene>() != nullptr; }
-    GameScene& main() const {
+    // The check takes any function named main for the program's own, which must not throw.
+    GameScene& main() const { // NOLINT(bugprone-exception-escape)
         if (!isInMain())
             throw std::runtime_error("the main scene has been left");
         return *scene<GameScene>();

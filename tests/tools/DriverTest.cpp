@@ -16,9 +16,8 @@ namespace {
 using nlohmann::json;
 
 std::vector<json> drive(const std::filesystem::path& save, const std::string& script) {
-    Process driver(
-        {"-u", "DISPLAY", VORTANEL_BINARY_DIR "/vortanel-drive", "--data-dir", save, "--height", "800"},
-        script);
+    const std::filesystem::path program = std::filesystem::path(VORTANEL_BINARY_DIR) / "vortanel-drive";
+    Process driver({"-u", "DISPLAY", program, "--data-dir", save, "--height", "800"}, script);
     EXPECT_EQ(driver.wait(), 0) << driver.errors();
     std::vector<json> answers;
     std::istringstream lines(driver.output());

@@ -66,7 +66,8 @@ int main(int argc, char** argv) try {
     commandLine.add_flag(startUpOption, playsStartUp)->group("");
     CLI11_PARSE(commandLine, argc, argv);
 
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Before any thread has started.
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1); // NOLINT(concurrency-mt-unsafe)
     if (playsStartUp)
         return withGame<startUp>(), 0;
     Figures figures;

@@ -73,7 +73,7 @@ Heat::Heat(const art::Canvas& canvas) : width_(canvas.width()), height_(canvas.h
 
 double Heat::at(int x, int y) const {
     return x < 0 || y < 0 || x >= width_ || y >= height_ ? 0
-                                                         : values_[static_cast<std::size_t>(y * width_ + x)];
+                                                         : values_[static_cast<std::size_t>(y) * width_ + x];
 }
 
 double Heat::between(double x, double y) const {

@@ -11,14 +11,15 @@ namespace {
 /// The command that runs a variant of the test's host class. The JVM prints its JNI complaints on
 /// standard output, so a test that compares all of that sees them.
 std::vector<std::string> javaHost(const std::string& variant) {
+    const std::filesystem::path hosts = VORTANEL_JAVA_HOSTS, binaries = VORTANEL_BINARY_DIR;
     return {"LC_ALL=C.UTF-8",
             VORTANEL_JAVA,
             "-Xcheck:jni",
             "-XX:+AllowUserSignalHandlers",
             "-XX:-UsePerfData",
-            VORTANEL_JAVA_HOSTS "/" + variant + ".java",
-            VORTANEL_BINARY_DIR "/libvortanel.so",
-            VORTANEL_BINARY_DIR "/libvortanel-probe.so"};
+            hosts / (variant + ".java"),
+            binaries / "libvortanel.so",
+            binaries / "libvortanel-probe.so"};
 }
 
 TEST(JavaHost, GetsEveryCallIntactLeavesNoReferenceAndKeepsTheCallersException) {
