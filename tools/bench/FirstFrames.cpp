@@ -42,8 +42,10 @@ void fightBosses(Tour& tour, Player& game) {
     };
 
     leadUpToBoss();
-    tour.play(2);
-    game.tap("info_escape_btn2.png");
+    constexpr std::string_view escapeButton = "info_escape_btn2.png";
+    // At once, and without striking: the party alone may kill this boss within a few seconds.
+    tour.playUntil([&] { return game.find(escapeButton).has_value(); }, "the escape button");
+    game.tap(escapeButton);
     tour.play(0.5);
     require(game.pressAny({buttons::yes.normal}), "the question whether to run");
     tour.playUntil([&] { return tour.heard("seBossEscape.mp3"); }, "the escape");
