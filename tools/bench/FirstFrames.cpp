@@ -39,12 +39,13 @@ void fightBosses(Tour& tour, Player& game) {
         game.set(keys::stage, bossStage);
         game.set(keys::stageMonster, lastWave - 1);
         tour.fightUntil(isBossUp, "a boss");
+        // Tough enough to be fought for a while: the party alone would kill it within a second or two.
+        scene.bossHp = scene.bossHpMax *= 1000;
     };
 
     leadUpToBoss();
     constexpr std::string_view escapeButton = "info_escape_btn2.png";
-    // At once, and without striking: the party alone may kill this boss within a few seconds.
-    tour.playUntil([&] { return game.find(escapeButton).has_value(); }, "the escape button");
+    tour.fightUntil([&] { return game.find(escapeButton).has_value(); }, "the escape button");
     game.tap(escapeButton);
     tour.play(0.5);
     require(game.pressAny({buttons::yes.normal}), "the question whether to run");

@@ -7,8 +7,8 @@
 namespace vortanel::bench {
 namespace {
 
-/// Half a frame.
-constexpr double slowFrameMs = 8;
+/// A quarter of a frame, which is what a frame of the main scene may take.
+constexpr double slowFrameMs = 4;
 
 } // namespace
 
