@@ -58,7 +58,7 @@ std::string decodeMp3(const std::string& file) {
                        word(rate, 4) + word(rate * frameBytes, 4) + word(frameBytes, 2) + word(16, 2) +
                        "data" + word(0, 4);
     const std::size_t header = wave.size();
-    std::array<unsigned char, 64 * 1024> samples{};
+    std::array<unsigned char, std::size_t{64} * 1024> samples{};
     for (int status = MPG123_OK; status != MPG123_DONE;) {
         std::size_t decoded = 0;
         status = mpg123_read(mp3, samples.data(), samples.size(), &decoded);
