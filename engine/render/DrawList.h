@@ -36,9 +36,6 @@ struct DrawList {
     struct Batch {
         State state;
         int firstQuad, quads;
-        /// Some quad's colour is more than an opacity: its components differ, where plain paint's are all
-        /// equal once premultiplied. A batch without one is painted by a cheaper shader.
-        bool tinted = false;
     };
 
     /// What 16-bit indices can reach. No batch runs from one block into the next.

@@ -33,15 +33,13 @@ Painter::Painter(DrawList& list, Textures& textures, Size screen, float pixelsPe
     list_.batches.clear();
 }
 
-DrawList::Vertex* Painter::addQuad(unsigned texture, Pixel color) {
+DrawList::Vertex* Painter::addQuad(unsigned texture) {
     state_.texture = texture;
     auto& batches = list_.batches;
     const auto quad = static_cast<int>(list_.vertices.size() / 4);
     if (quad % DrawList::quadsInBlock == 0 || batches.back().state != state_)
         batches.push_back({state_, quad, 0});
     ++batches.back().quads;
-    batches.back().tinted |=
-        color.red != color.alpha || color.green != color.alpha || color.blue != color.alpha;
     list_.vertices.resize(list_.vertices.size() + 4);
     return &list_.vertices.back() - 3;
 }
@@ -54,7 +52,7 @@ void Painter::quad(const Placement& placement, const Rect& texels, const Transfo
                down = toScreen.up * area.size().height;
     const Vec2 first = placement.locate(texels.min), last = placement.locate(texels.max);
     const Pixel color = premultiplied(paint);
-    DrawList::Vertex* vertex = addQuad(placement.texture, color);
+    DrawList::Vertex* vertex = addQuad(placement.texture);
     vertex[0] = {corner, first, color};
     vertex[1] = {corner + across, {last.x, first.y}, color};
     vertex[2] = {corner + down, {first.x, last.y}, color};
@@ -92,7 +90,7 @@ void Painter::triangle(const Picture& picture, const std::array<Vec2, 3>& corner
     if (placement.texture == 0)
         return;
     const Pixel color = premultiplied(paint);
-    DrawList::Vertex* vertex = addQuad(placement.texture, color);
+    DrawList::Vertex* vertex = addQuad(placement.texture);
     for (const Vec2 corner : {corners[0], corners[1], corners[2], corners[2]})
         *vertex++ = {toScreen(corner), placement.locate(corner), color};
 }

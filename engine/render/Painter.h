@@ -44,7 +44,7 @@ public:
 private:
     void quad(const Placement& placement, const Rect& texels, const Transform& toScreen, const Rect& area,
               const Paint& paint);
-    DrawList::Vertex* addQuad(unsigned texture, Pixel color);
+    DrawList::Vertex* addQuad(unsigned texture);
     void drawPass(DrawList::Mode mode, int where, const std::function<void()>& shapes);
 
     DrawList& list_;

@@ -16,10 +16,6 @@ using Vertex = DrawList::Vertex;
 
 enum Attribute : GLuint { Position, Uv, Tint };
 
-/// A software rasteriser paints nothing until it is flushed: this lets it get on with the back of a busy
-/// scene while the rest is still being sent.
-constexpr int batchesBeforeFlush = 12;
-
 constexpr const char* vertexShader = R"(
 attribute vec2 position;
 attribute vec2 uv;
@@ -33,6 +29,8 @@ void main() {
     gl_Position = vec4(position * toClip - 1.0, 0.0, 1.0);
 })";
 
+/// Every picture is painted with this one, plain or tinted: a change of program between batches costs the
+/// software driver more on the calling thread than interpolating the colour's components saves its rasteriser.
 constexpr const char* colorShader = R"(
 precision highp float;
 uniform sampler2D picture;
@@ -40,17 +38,6 @@ varying vec2 texel;
 varying vec4 color;
 void main() {
     gl_FragColor = texture2D(picture, texel) * color;
-})";
-
-/// The same, for a colour that is only an opacity. Each colour component is interpolated at every pixel, and
-/// the software rasteriser spends a few percent of a busy frame on the three that this one does not need.
-constexpr const char* opacityShader = R"(
-precision highp float;
-uniform sampler2D picture;
-varying vec2 texel;
-varying vec4 color;
-void main() {
-    gl_FragColor = texture2D(picture, texel) * color.a;
 })";
 
 constexpr const char* stencilShader = R"(
@@ -111,7 +98,7 @@ void enable(GLenum feature, bool on) {
 
 Renderer::Renderer(Viewport viewport)
     : viewport_(viewport), colorProgram_(linkProgram(colorShader)),
-      opacityProgram_(linkProgram(opacityShader)), stencilProgram_(linkProgram(stencilShader)) {
+      stencilProgram_(linkProgram(stencilShader)) {
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
     const auto indices = quadIndices();
@@ -124,7 +111,6 @@ Renderer::~Renderer() {
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteProgram(colorProgram_);
-    glDeleteProgram(opacityProgram_);
     glDeleteProgram(stencilProgram_);
 }
 
@@ -155,7 +141,7 @@ void Renderer::submit() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | (usesStencil ? GL_STENCIL_BUFFER_BIT : 0));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const GLuint program : {stencilProgram_, opacityProgram_, colorProgram_}) {
+    for (const GLuint program : {stencilProgram_, colorProgram_}) {
         glUseProgram(program);
         glUniform2f(glGetUniformLocation(program, "toClip"), 2 / screen_.width, 2 / screen_.height);
     }
@@ -173,15 +159,13 @@ void Renderer::submit() {
             pointAttributesAt(batch.firstQuad);
         glDrawElements(GL_TRIANGLES, 6 * batch.quads, GL_UNSIGNED_SHORT,
                        reinterpret_cast<const void*>(6 * sizeof(GLushort) * inBlock));
-        if (&batch - list_.batches.data() == batchesBeforeFlush)
-            glFlush();
     }
 }
 
 void Renderer::apply(const DrawList::Batch& batch) const {
     const DrawList::State& state = batch.state;
     const bool countsStencil = state.mode == Mode::RaiseStencil || state.mode == Mode::LowerStencil;
-    glUseProgram(countsStencil ? stencilProgram_ : batch.tinted ? colorProgram_ : opacityProgram_);
+    glUseProgram(countsStencil ? stencilProgram_ : colorProgram_);
     if (countsStencil)
         glUniform1f(glGetUniformLocation(stencilProgram_, "threshold"), state.alphaThreshold);
     glBindTexture(GL_TEXTURE_2D, state.texture);

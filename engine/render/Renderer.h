@@ -40,7 +40,7 @@ private:
     Size screen_;
     DrawList list_;
     Textures textures_;
-    unsigned colorProgram_, opacityProgram_, stencilProgram_, vertexBuffer_ = 0, indexBuffer_ = 0;
+    unsigned colorProgram_, stencilProgram_, vertexBuffer_ = 0, indexBuffer_ = 0;
 };
 
 } // namespace engine

@@ -47,7 +47,7 @@ TEST_F(DrawingTest, AnAdditivePictureAddsItsLightInTheSameBatch) {
     EXPECT_EQ(record().batches.size(), 1);
 }
 
-// Plain ones are painted more cheaply, but not once a tinted one joins their batch.
+// Plain and tinted pictures share a batch, each keeping its own colour.
 TEST_F(DrawingTest, ATintedPictureKeepsItsColourAfterPlainOnesInItsBatch) {
     addPicture("white.png", {"w"});
     stage().add(Sprite::create("white.png"), {10, 90});
