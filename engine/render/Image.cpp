@@ -29,10 +29,15 @@ Pixel premultiplied(Pixel pixel) {
     return {scaled(pixel.red), scaled(pixel.green), scaled(pixel.blue), pixel.alpha};
 }
 
+/// Once, whichever thread is first: pictures are read and written on background threads.
+void startCodecs() {
+    [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG);
+}
+
 } // namespace
 
 std::optional<Image> Image::fromPng(std::string_view bytes) {
-    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG); // Once, whichever thread is first.
+    startCodecs();
     const auto file =
         own(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG"));
     if (!file)
@@ -60,6 +65,7 @@ bool Image::isBlank() const {
 }
 
 bool Image::savePng(const std::filesystem::path& file) const {
+    startCodecs();
     const auto view = viewOf(*this);
     const auto opaque = own(view ? SDL_ConvertSurfaceFormat(view.get(), SDL_PIXELFORMAT_RGB24, 0) : nullptr);
     SDL_RWops* out = opaque ? SDL_RWFromFile(file.c_str(), "wb") : nullptr;

@@ -8,6 +8,7 @@
 #include "engine/storage/Store.h"
 
 #include <limits>
+#include <system_error>
 #include <utility>
 
 namespace engine {
@@ -26,6 +27,12 @@ Director::~Director() {
 void Director::endScene() {
     touches_ = {};
     captures_.clear();
+    // A file that is being written is then let go of rather than put in place.
+    for (Save& save : saves_) {
+        const std::scoped_lock lock(save.claim->mutex);
+        save.claim->wanted = false;
+    }
+    saves_.clear();
     if (const auto ending = std::exchange(scene_, nullptr))
         ending->remove();
 }
@@ -65,6 +72,7 @@ void Director::stopAnimation() {
 void Director::step() {
     if (!isRunning())
         return;
+    deliverSaves();
     http().deliver();
     audio().collectPreloads();
     gameTime_.advance(frameSeconds * timeScale_);
@@ -75,6 +83,7 @@ void Director::step() {
 }
 
 void Director::draw(Renderer& renderer) {
+    deliverSaves();
     const bool isFirstFrame = std::exchange(sceneIsNew_, false);
     if (isFirstFrame)
         renderer.textures().releaseAll();
@@ -83,9 +92,43 @@ void Director::draw(Renderer& renderer) {
     if (isFirstFrame)
         renderer.textures().makeRoomFor({assets().preloads().begin(), assets().preloads().end()});
     renderer.textures().prepare([] { return assets().takePreload(); }, isFirstFrame);
-    for (const auto& [fileName, handler] : std::exchange(captures_, {})) {
-        const auto file = writablePath() / fileName;
-        handler(renderer.readPixels().savePng(file), file);
+    if (captures_.empty())
+        return;
+    // The pixels must be read in the frame that the player saw; the rest can wait.
+    const auto picture = std::make_shared<const Image>(renderer.readPixels());
+    const bool wasSaving = !saves_.empty();
+    for (auto& [fileName, handler] : std::exchange(captures_, {}))
+        saves_.push_back({writablePath() / fileName, std::move(handler), picture});
+    if (!wasSaving)
+        startSaving(saves_.front());
+}
+
+void Director::startSaving(Save& save) {
+    // Written under a name of its own and then renamed, so that whoever reads the file never finds it half
+    // written, not even a host that still holds an earlier picture of the same name.
+    auto part = save.file;
+    part += "." + std::to_string(++savesStarted_) + ".part";
+    save.writing.emplace([file = save.file, part = std::move(part), picture = save.picture,
+                          claim = save.claim] {
+        const bool written = picture->savePng(part);
+        const std::scoped_lock lock(claim->mutex);
+        std::error_code error;
+        const bool saved = written && claim->wanted && (std::filesystem::rename(part, file, error), !error);
+        if (!saved)
+            std::filesystem::remove(part, error);
+        return saved;
+    });
+}
+
+void Director::deliverSaves() {
+    while (!saves_.empty() && (waitsForCaptures_ || saves_.front().writing->isReady())) {
+        const bool saved = saves_.front().writing->take();
+        const Save save = std::move(saves_.front());
+        saves_.pop_front();
+        if (!saves_.empty())
+            startSaving(saves_.front());
+        if (save.handler)
+            save.handler(saved, save.file);
     }
 }
 

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "engine/core/Background.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Touches.h"
 
+#include <deque>
 #include <filesystem>
+#include <mutex>
 #include <string>
 
 namespace engine {
 
 class Renderer;
+struct Image;
 
 /// Runs one scene at a time, in fixed steps, and passes the player's input to it.
 class Director {
@@ -51,12 +55,19 @@ public:
 
     /// Plays one frame, unless the director is held.
     void step();
-    /// Draws the scene, and then completes the captures asked for since the last drawing.
+    /// Draws the scene, and then reads the pixels of the captures asked for since the last drawing.
     void draw(Renderer& renderer);
 
-    /// Saves the next drawn frame under `writablePath()`.
+    /// Saves the next drawn frame under `writablePath()`. The frame only reads its pixels: the file is
+    /// written in the background, and `handler` is called on this thread in a later frame, once the file is
+    /// whole under its name. Captures are handed over in the order in which they were asked for.
     void captureScreen(std::string fileName, CaptureHandler handler);
+    /// Whether the next drawing is to be captured.
     bool wantsCapture() const { return !captures_.empty(); }
+    /// By default the frame after a capture waits for its file, so that a game played faster than real time
+    /// sees its handler in the same frame whatever the machine. A host that plays in real time turns this
+    /// off, and each frame hands over only the files that are done.
+    void setWaitsForCaptures(bool waits) { waitsForCaptures_ = waits; }
 
     /// Positions are in points; `finger` tells simultaneous touches apart.
     void touch(TouchPhase phase, Vec2 position, int finger = 0);
@@ -69,8 +80,24 @@ private:
         std::string fileName;
         CaptureHandler handler;
     };
+    /// Whether the scene that asked for a file still wants it, shared with the thread that writes it.
+    struct Claim {
+        std::mutex mutex;
+        bool wanted = true;
+    };
+    /// A drawn capture, whose file is written in the background one at a time.
+    struct Save {
+        std::filesystem::path file;
+        CaptureHandler handler;
+        std::shared_ptr<const Image> picture;
+        std::shared_ptr<Claim> claim = std::make_shared<Claim>();
+        std::optional<Ahead<bool>> writing;
+    };
 
     void endScene();
+    /// Hands over the files that are whole, or all of them when frames wait for them.
+    void deliverSaves();
+    void startSaving(Save& save);
 
     Size winSize_;
     Scheduler gameTime_, realTime_;
@@ -78,8 +105,10 @@ private:
     SceneFactory nextScene_;
     Touches touches_;
     std::vector<Capture> captures_;
+    std::deque<Save> saves_;
+    unsigned savesStarted_ = 0;
     float timeScale_ = 1;
-    bool paused_ = false, animating_ = true, ended_ = false;
+    bool paused_ = false, animating_ = true, ended_ = false, waitsForCaptures_ = true;
     bool sceneIsNew_ = false; ///< Until it is first drawn.
 };
 

@@ -39,6 +39,7 @@ GameLoop::~GameLoop() {
 }
 
 void GameLoop::run() {
+    director().setWaitsForCaptures(false); // A share must not hold the frames that the player watches.
     FramePacer pacer(FramePacer::Clock::now());
     while (!director().hasEnded()) {
         if (application_.isInBackground()) {

@@ -371,5 +371,76 @@ TEST_F(DrawingTest, ACaptureSavesTheNextFrameAndTellsOfAFailure) {
     EXPECT_FALSE(saved[1]);
 }
 
+/// Keeps every background thread busy until it is let go, so that what only they may do waits for it.
+class BackgroundHeld {
+public:
+    BackgroundHeld() {
+        for (int thread = 0; thread < backgroundThreadsAtMost; ++thread)
+            runInBackground([open = open_] { open.wait(); });
+    }
+    ~BackgroundHeld() { letGo(); }
+    BackgroundHeld(const BackgroundHeld&) = delete;
+    BackgroundHeld& operator=(const BackgroundHeld&) = delete;
+
+    void letGo() {
+        if (!std::exchange(gone_, true))
+            gate_.set_value();
+    }
+
+private:
+    std::promise<void> gate_;
+    std::shared_future<void> open_ = gate_.get_future().share();
+    bool gone_ = false;
+};
+
+// As a host that plays in real time sees it: the frame only reads the pixels, and the file is handed over in
+// a later frame, whole, unless its scene has ended by then.
+TEST_F(DrawingTest, ACaptureIsWrittenInTheBackgroundAndHandedOverWhole) {
+    director().setWaitsForCaptures(false);
+    std::vector<std::pair<std::string, std::optional<Image>>> handedOver;
+    const auto capture = [&](const char* name) {
+        director().captureScreen(name, [&](bool succeeded, const std::filesystem::path& file) {
+            handedOver.emplace_back(file.filename(), Image::fromPng(vortanel::test::readFile(file)));
+            EXPECT_TRUE(succeeded);
+        });
+    };
+    const auto captured = [] {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(writablePath()))
+            if (const std::string name = entry.path().filename(); name.find(".png") != std::string::npos)
+                names.insert(name);
+        return names;
+    };
+    const auto playUntilHandedOver = [&](std::size_t count) {
+        return vortanel::test::eventually([&] { return playFrames(1), handedOver.size() >= count; });
+    };
+
+    stage().add(ColorLayer::create(red, {30, 10}));
+    BackgroundHeld held;
+    capture("shot.png");
+    const Image screen = draw();
+    draw();
+    playFrames(3);
+    EXPECT_TRUE(handedOver.empty());
+    EXPECT_THAT(captured(), testing::IsEmpty()) << "the frame wrote the file itself";
+    held.letGo();
+    ASSERT_TRUE(playUntilHandedOver(1));
+    EXPECT_EQ(handedOver[0].first, "shot.png");
+    EXPECT_TRUE(handedOver[0].second && handedOver[0].second->pixels == screen.pixels);
+    EXPECT_THAT(captured(), testing::ElementsAre("shot.png"));
+
+    BackgroundHeld again;
+    capture("dropped.png");
+    draw();
+    director().runScene([] { return Scene::create(Layer::create()); });
+    capture("after.png");
+    draw();
+    again.letGo();
+    ASSERT_TRUE(playUntilHandedOver(2));
+    EXPECT_EQ(handedOver.size(), 2);
+    EXPECT_EQ(handedOver.back().first, "after.png");
+    EXPECT_THAT(captured(), testing::ElementsAre("after.png", "shot.png"));
+}
+
 } // namespace
 } // namespace engine

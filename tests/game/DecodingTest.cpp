@@ -37,6 +37,16 @@ public:
             });
         ASSERT_TRUE(condition());
     }
+    /// Holds a button down over drawn frames, as a finger does, so that its pressed picture is shown.
+    bool hold(const engine::Node& button) {
+        if (!reaches(button))
+            return false;
+        const engine::Vec2 center = centerOf(button);
+        down(center);
+        watch(0.2);
+        up(center);
+        return true;
+    }
     /// Lets what was opened show, and closes any window as a player would.
     void look() {
         watch(1.5);
@@ -102,6 +112,9 @@ TEST(Decoding, EveryPictureThatTheMainSceneDrawsWasAskedForAhead) {
         game.watch(0.5);
         for (int touches = 0; row && touches < 4; ++touches)
             game.pressInPanel(*row->button);
+        if (row) {
+            EXPECT_TRUE(game.hold(*row->button));
+        }
         game.watch(2);
     }
     EXPECT_TRUE(game.pressAny({"cm_tab_closeOn.png"}));
