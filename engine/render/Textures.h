@@ -20,11 +20,13 @@ struct GlyphImage {
 /// picture to a texture of its own.
 ///
 /// Making a texture is dear (the driver clears it and the kernel maps it in), so it is done where the screen
-/// is black anyway. Shared pages outlive the scene that filled them: `releaseAll` puts them back in a pool,
-/// and a new scene takes its pages from there. `makeRoomFor`, in a scene's first frame, adds to the pool
-/// the pages that the scene's preloads will fill, and makes the textures of its large preloads.
-/// Memory asks for pages back through disuse: a page that two scenes in a row leave in the pool is let go of
-/// as the next scene begins, and the pool never keeps more than `pooledPagesAtMost`.
+/// is black anyway, and what was made is kept. Shared pages and large pictures' textures outlive the scene
+/// that filled them: `releaseAll` puts them back in pools, and a new scene takes its pages from there, and
+/// for each large picture a texture of the same size, such as the same backdrop's when a scene comes back.
+/// `makeRoomFor`, in a scene's first frame, adds to the pools what the scene's preloads will fill.
+/// Memory asks for textures back through disuse: one that two scenes in a row leave in its pool is let go of
+/// as the next scene begins. The page pool never keeps more than `pooledPagesAtMost` pages, nor the other
+/// more than `pooledSingleBytesAtMost`, the longest unused going first.
 class Textures {
 public:
     struct Glyph {
@@ -36,6 +38,7 @@ public:
     /// A shared page is `pageSide` pixels square.
     static constexpr int pageSide = 1024;
     static constexpr int pooledPagesAtMost = 24;
+    static constexpr std::ptrdiff_t pooledSingleBytesAtMost = std::ptrdiff_t{128} << 20;
 
     Textures();
     Textures(const Textures&) = delete;
@@ -65,6 +68,9 @@ public:
     /// The shared pages in use, and those waiting in the pool.
     int pagesInUse() const { return pages_.size(); }
     int pooledPages() const { return static_cast<int>(pool_.size()); }
+    /// The large pictures' textures waiting in their pool, and the bytes that they hold.
+    int pooledSingles() const { return static_cast<int>(singlePool_.size()); }
+    std::ptrdiff_t pooledSingleBytes() const;
 
     /// The glyph known by `key`; `paint` is called the first time only.
     template <class Paint>
@@ -125,6 +131,14 @@ private:
         unsigned texture;
         int scenesUnused = 0;
     };
+    /// A large picture's texture.
+    struct Single {
+        unsigned texture;
+        int width, height;
+        int scenesUnused = 0;
+
+        std::ptrdiff_t bytes() const { return std::ptrdiff_t{width} * height * 4; }
+    };
 
     void load(const Picture& picture);
     void place(const Picture& picture, Picture::Decoded decoded);
@@ -132,18 +146,22 @@ private:
     std::ptrdiff_t startUploading(const Picture& picture, Picture::Decoded decoded, std::ptrdiff_t budget);
     std::ptrdiff_t continueUploading(std::ptrdiff_t budget);
     const Glyph& addGlyph(std::uint64_t key, const GlyphImage& painted);
-    Placement upload(const Image& image, bool isBlank, const Picture* picture = nullptr);
+    Placement upload(const Image& image, bool isBlank);
     Placement upload(const Image& image);
     Placement single(const Image& image, unsigned texture) const;
-    /// The texture made ahead for the picture, taken into the singles, or else 0.
-    unsigned takeMadeAhead(const Picture* picture);
+    /// A pooled texture of this size, taken into the singles, or else 0.
+    unsigned takePooledSingle(int width, int height);
+    /// Makes a texture among the singles.
+    unsigned newSingle(int width, int height, const Pixel* pixels);
     Shelf& shelfFor(int width, int height);
     unsigned newPage();
-    void deletePooled(std::size_t from);
+    /// Each lets go of the first `count` in its pool.
+    void deletePooled(std::size_t count);
+    void deletePooledSingles(std::size_t count);
 
     Group pages_, singles_;
     std::vector<PooledPage> pool_;
-    std::unordered_map<const Picture*, unsigned> madeAhead_; ///< Not yet among the singles.
+    std::vector<Single> singlesInUse_, singlePool_;
     std::vector<Shelf> shelves_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     Placement disc_;

@@ -345,6 +345,49 @@ TEST_F(DrawingTest, PooledPagesGoOnceTwoScenesLeaveThemUnused) {
     EXPECT_EQ(textures.pooledPages() + textures.pagesInUse(), Textures::pooledPagesAtMost + 1);
 }
 
+// A scene that comes back finds its backdrops' textures waiting, and a picture of the same size may take one
+// over, but what two scenes in a row leave unused is let go of, and the pool never holds more than it may.
+TEST_F(DrawingTest, LargeTexturesOutliveTheirSceneUntilTwoScenesLeaveThemUnused) {
+    const std::vector<std::string> rows{"rgbwr", "gbwrg", "bwrgb", "wrgbw", "rgbwr"};
+    addPicture("backdrop.png", rows, 240);
+    addPicture("night.png", {"bbbbb", "bbbbb", "bbbbb", "bbbbb", "wwwww"}, 240);
+    addPicture("story.png", {"gr"}, 400);
+    Textures& textures = renderer.textures();
+    const auto visit = [&](const char* picture) {
+        director().runScene([] { return Scene::create(Layer::create()); });
+        draw(); // Its first frame takes its pages.
+        stage().add(Sprite::create(picture), {50, 50})->setScale(100.f / 1200);
+        const int made = Textures::made();
+        draw();
+        textures.takeDecodedUnasked();
+        return Textures::made() - made;
+    };
+    EXPECT_EQ(visit("backdrop.png"), 1);
+    EXPECT_EQ(visit("story.png"), 1);
+    EXPECT_EQ(visit("backdrop.png"), 0) << "its texture waited in the pool";
+    EXPECT_EQ(look(), "rgbwr gbwrg bwrgb wrgbw rgbwr");
+    EXPECT_EQ(visit("night.png"), 0);
+    EXPECT_EQ(look(), "bbbbb bbbbb bbbbb bbbbb wwwww");
+    visit("night.png");
+    EXPECT_EQ(visit("story.png"), 1) << "two scenes left its texture unused";
+
+    const std::string huge = addPicture("huge0.png", {"r"}, 2048);
+    const int count =
+        1 + static_cast<int>(Textures::pooledSingleBytesAtMost / (std::ptrdiff_t{2048} * 2048 * 4));
+    director().runScene([] { return Scene::create(Layer::create()); });
+    for (int i = 0; i < count; ++i) {
+        addFile("huge" + std::to_string(i) + ".png", huge);
+        stage().add(Sprite::create("huge" + std::to_string(i) + ".png"))->setScale(0.01f);
+    }
+    draw();
+    textures.takeDecodedUnasked();
+    director().runScene([] { return Scene::create(Layer::create()); });
+    draw();
+    EXPECT_LE(textures.pooledSingleBytes(), Textures::pooledSingleBytesAtMost);
+    EXPECT_GT(textures.pooledSingleBytes(),
+              Textures::pooledSingleBytesAtMost - std::ptrdiff_t{2048} * 2048 * 4);
+}
+
 TEST_F(DrawingTest, ADamagedPreloadedPictureIsReportedOnceAndDrawsNothing) {
     addFile("torn.png", addPicture("whole.png", {"rg"}).substr(0, 50));
     assets().preload("torn.png");
