@@ -4,9 +4,13 @@
 #include "engine/core/Log.h"
 
 #include <SDL.h>
+#include <mpg123.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <limits>
+#include <span>
 
 namespace engine {
 namespace {
@@ -14,8 +18,72 @@ int mixerLevel(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
+bool isMp3(const std::string& file) {
+    std::array<unsigned char, 3> start{};
+    std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(start.data()), start.size());
+    return (start[0] == 'I' && start[1] == 'D' && start[2] == '3') ||
+           (start[0] == 0xff && (start[1] & 0xe0) == 0xe0);
+}
+
+std::string word(std::uint32_t value, int bytes) {
+    std::string text;
+    for (int byte = 0; byte < bytes; ++byte)
+        text += static_cast<char>(value >> (8 * byte) & 0xff);
+    return text;
+}
+
+/// The whole of an MP3 in 16-bit samples at its own rate, as a WAV file in memory, or nothing when it does
+/// not decode from start to end. The mixer's loader holds the sound device for as long as it decodes an MP3,
+/// but not a WAV, which it converts to the very same samples.
+std::string decodeMp3(const std::string& file) {
+    const std::unique_ptr<mpg123_handle, decltype(&mpg123_delete)> decoder(mpg123_new(nullptr, nullptr),
+                                                                           mpg123_delete);
+    if (!decoder)
+        return {};
+    mpg123_handle* const mp3 = decoder.get();
+    mpg123_param(mp3, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
+    mpg123_format_none(mp3);
+    const long* rates = nullptr;
+    std::size_t rateCount = 0;
+    mpg123_rates(&rates, &rateCount);
+    for (const long rate : std::span(rates, rateCount))
+        mpg123_format(mp3, rate, MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
+    long rate = 0;
+    int channels = 0, encoding = 0;
+    if (mpg123_open(mp3, file.c_str()) != MPG123_OK ||
+        mpg123_getformat(mp3, &rate, &channels, &encoding) != MPG123_OK)
+        return {};
+    const int frameBytes = 2 * channels;
+    std::string wave = "RIFF" + word(0, 4) + "WAVEfmt " + word(16, 4) + word(1, 2) + word(channels, 2) +
+                       word(rate, 4) + word(rate * frameBytes, 4) + word(frameBytes, 2) + word(16, 2) +
+                       "data" + word(0, 4);
+    const std::size_t header = wave.size();
+    std::array<unsigned char, std::size_t{64} * 1024> samples{};
+    for (int status = MPG123_OK; status != MPG123_DONE;) {
+        std::size_t decoded = 0;
+        status = mpg123_read(mp3, samples.data(), samples.size(), &decoded);
+        if (status != MPG123_OK && status != MPG123_DONE)
+            return {}; // Damaged, or changing its rate on the way.
+        wave.append(reinterpret_cast<const char*>(samples.data()), decoded);
+    }
+    const std::size_t dataBytes = wave.size() - header;
+    if (dataBytes == 0 || wave.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        return {};
+    wave.replace(4, 4, word(wave.size() - 8, 4));
+    wave.replace(header - 4, 4, word(dataBytes, 4));
+    return wave;
+}
+
 /// Safe on any thread once the decoders are loaded.
 Mix_Chunk* decode(const std::string& file) {
+    if (isMp3(file)) {
+        if (const std::string wave = decodeMp3(file); !wave.empty()) {
+            SDL_RWops* stream = SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size()));
+            Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, SDL_FALSE);
+            SDL_RWclose(stream);
+            return chunk;
+        }
+    }
     // The stream stays ours, since the mixer forgets to close that of a damaged file.
     SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
     Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, SDL_FALSE);
@@ -29,6 +97,7 @@ std::unique_ptr<Mixer> Mixer::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
             Mix_Init(MIX_INIT_MP3); // Now, rather than on a first decode, which may be on another thread.
+            mpg123_init();
             Mix_AllocateChannels(voiceCount);
             Mix_VolumeMusic(MIX_MAX_VOLUME);
             return std::unique_ptr<Mixer>(new Mixer);

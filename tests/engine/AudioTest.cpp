@@ -7,6 +7,10 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace engine {
 namespace {
 
@@ -80,6 +84,74 @@ TEST_F(AudioTest, MissingAndDamagedFilesAreReportedOnceAndMusicIsNotPreloaded) {
     EXPECT_THAT(missing, testing::ElementsAre("absent.mp3", "short.mp3"));
     audio.playEffect("short.mp3");
     EXPECT_THAT(missing, testing::ElementsAre("absent.mp3", "short.mp3"));
+}
+
+const std::filesystem::path builtSounds = std::filesystem::path(VORTANEL_ASSET_DIR) / "sounds";
+
+std::vector<std::uint8_t> samplesOf(const Mix_Chunk* chunk) {
+    return chunk ? std::vector<std::uint8_t>(chunk->abuf, chunk->abuf + chunk->alen)
+                 : std::vector<std::uint8_t>{};
+}
+
+/// The longest wait between two of the sound device's callbacks while `work` runs, and how long it ran, in
+/// milliseconds. The dummy driver sleeps for every buffer it takes, so a callback that is held shows.
+template <class Work>
+std::pair<double, double> longestWaitDuring(const Work& work) {
+    using Clock = std::chrono::steady_clock;
+    static std::atomic<Clock::rep> last, longest;
+    static std::atomic<int> callbacks;
+    last = longest = 0;
+    callbacks = 0;
+    Mix_SetPostMix(
+        [](void*, Uint8*, int) {
+            const auto now = Clock::now().time_since_epoch().count();
+            if (const auto before = last.exchange(now))
+                longest = std::max(longest.load(), now - before);
+            ++callbacks;
+        },
+        nullptr);
+    const auto start = Clock::now();
+    work();
+    const auto took = Clock::now() - start;
+    // A callback that was held comes once the work lets go.
+    for (const int then = callbacks; callbacks < then + 2;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Mix_SetPostMix(nullptr, nullptr);
+    const auto milliseconds = [](auto duration) {
+        return std::chrono::duration<double, std::milli>(duration).count();
+    };
+    return {milliseconds(Clock::duration(longest.load())), milliseconds(took)};
+}
+
+TEST_F(AudioTest, EffectsDecodeToTheMixersOwnSamples) {
+    const auto mixer = Mixer::open();
+    ASSERT_TRUE(mixer);
+    int effects = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(builtSounds)) {
+        const auto& file = entry.path();
+        if (file.filename().native().starts_with("bgm")) // Music streams.
+            continue;
+        const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> own(Mix_LoadWAV(file.c_str()),
+                                                                       Mix_FreeChunk);
+        ASSERT_TRUE(own) << file;
+        EXPECT_EQ(samplesOf(mixer->loadEffect(file)), samplesOf(own.get())) << file;
+        ++effects;
+    }
+    EXPECT_GT(effects, 50);
+}
+
+TEST_F(AudioTest, DecodingAnEffectNeverHoldsTheSound) {
+    const double buffer = 1000.0 * 1024 / 44100;
+    // The longest of the built sounds, decoded whole as the device starts, which is when a decoder that held
+    // the device would most often get it first. A few times over, since it might not.
+    for (int round = 0; round < 3; ++round) {
+        const auto mixer = Mixer::open();
+        ASSERT_TRUE(mixer);
+        const auto [longestWait, decoding] =
+            longestWaitDuring([&] { EXPECT_TRUE(mixer->loadEffect(builtSounds / "bgm_main.mp3")); });
+        ASSERT_GT(decoding, 4 * buffer) << "too quick to tell a held callback from a late one";
+        EXPECT_LT(longestWait, 0.75 * decoding); // A held one waits for all of it.
+    }
 }
 
 TEST_F(AudioTest, WithoutADeviceItPlaysSilently) {

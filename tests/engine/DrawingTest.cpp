@@ -103,9 +103,11 @@ TEST(CoverageTest, EveryCellFindsItsOwnPartsAmongMany) {
             if ((7 * x + 3 * y) % 11 < 2)
                 image.at(x, y) = {255, 255, 255, 255};
     std::vector<Rect> cells;
-    for (float top = 0; top < 64; top += 8)
-        for (float left = 0; left < 64; left += 8)
+    for (int row = 0; row < 8; ++row)
+        for (int column = 0; column < 8; ++column) {
+            const auto left = static_cast<float>(8 * column), top = static_cast<float>(8 * row);
             cells.push_back({{left, top}, {left + 8, top + 5 + left / 16}});
+        }
 
     const Coverage known(image);
     for (const Rect& cell : cells)

@@ -1,4 +1,6 @@
 #include "tests/support/Process.h"
+#include "tools/bench/HeavyScene.h"
+#include "tools/bench/Tour.h"
 
 #include <gmock/gmock.h>
 
@@ -18,6 +20,23 @@ TEST(Bench, RefusesToMeasureWithoutItsAssets) {
         EXPECT_THAT(bench.errors(), testing::HasSubstr(refusal));
         EXPECT_EQ(bench.output(), "") << group;
     }
+}
+
+// The frame that makes a scene costs tens of times an ordinary one, so a switch counted as a frame, or the
+// start counted as either, shows; and a tour that misses a part of the game must fail rather than report a
+// figure over fewer frames than it names.
+TEST(Bench, TourKeepsSwitchesApartFromFramesAndFailsShortOfWhatItMeantToSee) {
+    Player game;
+    HeavyScene::prepareSave(game);
+    game.launch();
+    bench::Tour tour(game);
+    tour.startCounting();
+    EXPECT_THAT([&] { tour.playUntil([] { return false; }, "the moon"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("did not reach the moon")));
+    const double worstSwitch = tour.worstSwitch({"SplashScene>GameScene"});
+    EXPECT_GT(tour.worstFrame(), 0);
+    EXPECT_GT(worstSwitch, 3 * tour.worstFrame());
+    EXPECT_THROW(tour.worstSwitch({"GameScene>EpisodeScene"}), std::runtime_error);
 }
 
 } // namespace

@@ -26,22 +26,35 @@ Figures measureFrames(Runner& game) {
     floor.add(screen, screen, 128);
     finishDrawing();
 
-    Samples cpu, whole, floors, drawCalls;
+    // Wall times, as the figures have always been taken, and the main thread's processor time of the same
+    // frames, which is what a busier machine leaves the game.
+    Samples cpu, whole, floors, drawCalls, mainThread;
     for (int frame = 0; frame < 30 * 60; ++frame) {
         std::size_t batches = 0;
-        const double building = millisecondsOf([&] {
-            heavy.step();
-            batches = renderer.record(director().scene().get(), screen.size()).batches.size();
-            renderer.textures().prepare([] { return engine::assets().takePreload(); });
-        });
+        double building = 0, submitting = 0;
+        mainThread.add(cpuMillisecondsOf([&] {
+            building = millisecondsOf([&] {
+                heavy.step();
+                batches = renderer.record(director().scene().get(), screen.size()).batches.size();
+                renderer.textures().prepare([] { return engine::assets().takePreload(); });
+            });
+            submitting = millisecondsOf([&] { renderer.submit(), finishDrawing(); });
+        }));
         cpu.add(building);
         drawCalls.add(static_cast<double>(batches));
-        whole.add(building + millisecondsOf([&] { renderer.submit(), finishDrawing(); }));
+        whole.add(building + submitting);
         floors.add(millisecondsOf([&] { floor.draw(), finishDrawing(); }));
     }
-    engine::log("a whole frame takes {:.2f} ms, the floor {:.2f} ms", whole.median(), floors.median());
-    return {{"frameCpuMs", cpu.median(), "heavy scene: update and building the draw list, median"},
+    engine::log(
+        "a whole frame takes {:.2f} ms, the floor {:.2f} ms; the main thread spends {:.2f} ms, {:.2f} ms "
+        "at the 99th percentile",
+        whole.median(), floors.median(), mainThread.median(), mainThread.percentile(99));
+    return {{"frameCpuMs", cpu.median(),
+             "heavy scene: update and building the draw list, by the wall clock, median"},
             {"frameCpuP99Ms", cpu.percentile(99), "the same, 99th percentile"},
+            {"frameMainThreadMs", mainThread.median(),
+             "heavy scene: the main thread's processor time of a whole frame, update, draw list, uploads, GL "
+             "submission and finishing, median"},
             {"frameOverFloor", whole.median() / floors.median(),
              "its whole frame, finished, over a raw one of two full-screen quads"},
             {"drawCalls", drawCalls.median(), "heavy scene, median"}};

@@ -30,6 +30,7 @@ Figures measureStoryFrames(Player& game);
 Figures measureSprites(Runner& game);
 Figures measureSimulation(Runner& game);
 Figures measureEconomy(Runner& game);
+Figures measureAudioGaps(Player& game);
 /// It measures the whole process, so it must come first: memory that others had freed would hide growth.
 Figures measureMemory(Runner& game);
 

@@ -24,7 +24,8 @@ constexpr std::pair<GLenum, const char*> shaders[] = {
 } // namespace
 
 RawQuads::RawQuads(const engine::Image& texture, engine::Size screen)
-    : screen_(screen), program_(glCreateProgram()) {
+    : screen_(screen), textureSize_{static_cast<float>(texture.width), static_cast<float>(texture.height)},
+      program_(glCreateProgram()) {
     for (const auto& [kind, source] : shaders) {
         const GLuint shader = glCreateShader(kind);
         glShaderSource(shader, 1, &source, nullptr);
@@ -36,41 +37,30 @@ RawQuads::RawQuads(const engine::Image& texture, engine::Size screen)
     glBindAttribLocation(program_, 1, "opacity");
     glLinkProgram(program_);
     glGenBuffers(1, &buffer_);
-    addTexture(texture, true);
-}
-
-RawQuads::~RawQuads() {
-    for (const Texture& texture : textures_)
-        glDeleteTextures(1, &texture.name);
-    glDeleteBuffers(1, &buffer_);
-    glDeleteProgram(program_);
-}
-
-int RawQuads::addTexture(const engine::Image& texture, bool filtered) {
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-        glTexParameteri(GL_TEXTURE_2D, filter, filtered ? GL_LINEAR : GL_NEAREST);
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  texture.pixels.data());
-    textures_.push_back({name, {static_cast<float>(texture.width), static_cast<float>(texture.height)}});
-    return static_cast<int>(textures_.size()) - 1;
+}
+
+RawQuads::~RawQuads() {
+    glDeleteTextures(1, &texture_);
+    glDeleteBuffers(1, &buffer_);
+    glDeleteProgram(program_);
 }
 
 void RawQuads::add(const engine::Rect& onScreen, const engine::Rect& texels, std::uint8_t opacity, Way way) {
     if (runs_.empty() || runs_.back().way != way)
         runs_.push_back({way, static_cast<int>(vertices_.size()), 0});
     runs_.back().vertices += 6;
-    const engine::Size textureSize = textures_.at(static_cast<std::size_t>(way.texture)).size;
     for (const int corner : {0, 1, 2, 2, 1, 3}) {
         const bool right = corner % 2 == 1, top = corner < 2;
         vertices_.push_back({{(right ? onScreen.max : onScreen.min).x * 2 / screen_.width - 1,
                               (top ? onScreen.max : onScreen.min).y * 2 / screen_.height - 1},
-                             {(right ? texels.max : texels.min).x / textureSize.width,
-                              (top ? texels.min : texels.max).y / textureSize.height},
+                             {(right ? texels.max : texels.min).x / textureSize_.width,
+                              (top ? texels.min : texels.max).y / textureSize_.height},
                              static_cast<float>(opacity) / 255});
     }
 }
@@ -91,12 +81,14 @@ void RawQuads::draw() const {
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glDisableVertexAttribArray(2);
+    glBindTexture(GL_TEXTURE_2D, texture_);
     for (const Run& run : runs_) {
         const bool first = &run == runs_.data();
         if (first || run.way.blended != (&run - 1)->way.blended)
             run.way.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-        if (first || run.way.texture != (&run - 1)->way.texture)
-            glBindTexture(GL_TEXTURE_2D, textures_[static_cast<std::size_t>(run.way.texture)].name);
+        if (first || run.way.filtered != (&run - 1)->way.filtered)
+            for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+                glTexParameteri(GL_TEXTURE_2D, filter, run.way.filtered ? GL_LINEAR : GL_NEAREST);
         glDrawArrays(GL_TRIANGLES, run.firstVertex, run.vertices);
     }
 }

@@ -11,25 +11,21 @@ namespace vortanel::bench {
 
 /// How a raw quad is drawn.
 struct Way {
-    int texture = 0; ///< In the order added, from the one that the constructor takes.
     bool blended = true;
+    bool filtered = true; ///< Linearly, rather than by the nearest texel.
 
     friend bool operator==(Way, Way) = default;
 };
 
-/// The yardstick for the renderer: textured quads, with none of the engine in between. Quads are drawn in the
-/// order added, one draw call for each run of one texture and blending. It draws into the current context,
-/// one pixel a point.
+/// The yardstick for the renderer: textured quads from one texture, as a plain program draws them from its
+/// atlas, with none of the engine in between. Quads are drawn in the order added, one draw call for each run
+/// of one way. It draws into the current context, one pixel a point.
 class RawQuads {
 public:
-    /// Starts with one texture, filtered linearly.
     RawQuads(const engine::Image& texture, engine::Size screen);
     RawQuads(const RawQuads&) = delete;
     RawQuads& operator=(const RawQuads&) = delete;
     ~RawQuads();
-
-    /// Returns the number of the new texture; `filtered` chooses linear filtering over the nearest texel.
-    int addTexture(const engine::Image& texture, bool filtered);
 
     void clear() { vertices_.clear(), runs_.clear(); }
     /// `texels` count from the top left of the texture.
@@ -42,20 +38,15 @@ private:
         engine::Vec2 position, uv;
         float opacity;
     };
-    struct Texture {
-        unsigned name;
-        engine::Size size;
-    };
     struct Run {
         Way way;
         int firstVertex, vertices;
     };
 
-    engine::Size screen_;
-    std::vector<Texture> textures_;
+    engine::Size screen_, textureSize_;
     std::vector<Vertex> vertices_;
     std::vector<Run> runs_;
-    unsigned program_ = 0, buffer_ = 0;
+    unsigned program_ = 0, buffer_ = 0, texture_ = 0;
 };
 
 /// Waits until everything that was asked of the graphics driver has been painted.

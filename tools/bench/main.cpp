@@ -40,6 +40,7 @@ const std::vector<std::pair<std::string, Figures (*)()>> groups{
     {"sprites", withGame<measureSprites>},
     {"simulation", withGame<measureSimulation>},
     {"economy", withGame<measureEconomy>},
+    {"audio-gaps", withGame<measureAudioGaps>},
     {"start-up", [] { return measureStartUp(startUpOption); }}};
 
 void print(const Figures& figures, bool asJson) {

@@ -66,7 +66,7 @@ Glyph Lettering::paint(char letter) const {
     cairo_translate(pen, margin + (style_.tracking - capHeight * style_.slant) / 2,
                     margin + std::round((style_.lineHeight + capHeight) / 2 - style_.rise));
 
-    for (double y = 0; y <= style_.drop; ++y)
+    for (int y = 0; y <= style_.drop; ++y)
         paintOutline(pen, text, y, style_.outline);
     paintFace(pen, text, capHeight, style_.foot);
 

@@ -13,6 +13,8 @@ constexpr double ceilingDecibels = -6;
 /// Ducks around each peak. The gain curve wraps round the ends, so a loop keeps its seam.
 void limit(Sound& sound) {
     const std::size_t length = sound[0].size();
+    if (length == 0)
+        return;
     const double ceiling = fromDecibels(ceilingDecibels);
     std::vector<double> cut(length);
     for (std::size_t i = 0; i < length; ++i)
