@@ -7,6 +7,7 @@
 #include <malloc.h>
 
 #include <cmath>
+#include <ctime>
 #include <limits>
 #include <map>
 #include <utility>
@@ -54,6 +55,13 @@ Image withBorder(const Image& image) {
 }
 
 int texturesMade = 0;
+
+/// The CPU time that this thread has spent.
+double threadMilliseconds() {
+    timespec time{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 
 GLuint makeTexture(int width, int height, const Pixel* pixels) {
     ++texturesMade;
@@ -133,6 +141,7 @@ void Textures::releaseAll() {
         --excess;
     deletePooledSingles(excess);
     releasePages();
+    ahead_.clear(); // What the new scene still needs, its own first frame makes.
     ::malloc_trim(0);
 }
 
@@ -156,6 +165,7 @@ void Textures::place(const Picture& picture, Picture::Decoded decoded) {
 }
 
 void Textures::prepare(const std::function<const Picture*()>& wanted, bool eager) {
+    makeSomeRoomAhead();
     const std::ptrdiff_t frameBudget = eager ? std::numeric_limits<std::ptrdiff_t>::max() / 2 : uploadBudget;
     std::ptrdiff_t budget = frameBudget - continueUploading(frameBudget);
     // What was decoded ahead of time needs no decoder.
@@ -283,34 +293,83 @@ unsigned Textures::newSingle(int width, int height, const Pixel* pixels) {
     return texture;
 }
 
-void Textures::makeRoomFor(const std::vector<const Picture*>& pictures) {
+std::vector<std::pair<int, int>> Textures::roomFor(const std::vector<const Picture*>& pictures,
+                                                   bool asNextScene) const {
     // Of each size, the pooled textures that are not yet spoken for.
     std::map<std::pair<int, int>, int> spare;
     for (const Single& pooled : singlePool_)
         ++spare[{pooled.width, pooled.height}];
+    if (asNextScene)
+        for (const Single& inUse : singlesInUse_)
+            ++spare[{inUse.width, inUse.height}];
+    std::vector<std::pair<int, int>> sizes;
     std::ptrdiff_t sharedArea = 0;
     for (const Picture* picture : pictures) {
         const auto width = static_cast<int>(picture->size().width),
                    height = static_cast<int>(picture->size().height);
-        if (holds(*picture) || (uploading_ && uploading_->picture == picture))
+        if (!asNextScene && (holds(*picture) || (uploading_ && uploading_->picture == picture)))
             continue;
         if (isShared(width, height))
             sharedArea += std::ptrdiff_t{width + 2} * (height + 2);
         else if (int& left = spare[{width, height}]; left > 0)
             --left;
         else
-            singlePool_.push_back({makeTexture(width, height, nullptr), width, height});
+            sizes.emplace_back(width, height);
     }
     // Shelves leave a part of each page empty; the page beyond is for glyphs and what comes unasked.
-    const std::ptrdiff_t pages = (sharedArea * 4 / 3 + pageSide * pageSide - 1) / (pageSide * pageSide) + 1;
-    while (std::ssize(pool_) < std::min<std::ptrdiff_t>(pages, pooledPagesAtMost))
-        pool_.push_back({makeTexture(pageSide, pageSide, nullptr)});
+    const std::ptrdiff_t pages = std::min<std::ptrdiff_t>(
+        (sharedArea * 4 / 3 + pageSide * pageSide - 1) / (pageSide * pageSide) + 1, pooledPagesAtMost);
+    // The next scene's own first page, which it takes from the pool as it begins, is among those in use.
+    const std::ptrdiff_t pooled = std::ssize(pool_) + (asNextScene ? pages_.size() - 1 : 0);
+    for (std::ptrdiff_t page = pooled; page < pages; ++page)
+        sizes.emplace_back(pageSide, pageSide);
+    return sizes;
+}
+
+void Textures::makePooled(std::pair<int, int> size) {
+    const auto [width, height] = size;
+    const unsigned texture = makeTexture(width, height, nullptr);
+    if (width == pageSide && height == pageSide)
+        pool_.push_back({texture});
+    else
+        singlePool_.push_back({texture, width, height});
+}
+
+void Textures::makeRoomFor(const std::vector<const Picture*>& pictures) {
+    // Pooled textures that neither the first frame nor the preloads take are let go of first, so that the
+    // scene never holds the last one's as well as its own.
+    std::map<std::pair<int, int>, int> wanted;
+    for (const Picture* picture : pictures)
+        if (const auto size = picture->size();
+            !isShared(static_cast<int>(size.width), static_cast<int>(size.height)) && !holds(*picture))
+            ++wanted[{static_cast<int>(size.width), static_cast<int>(size.height)}];
+    const auto kept = std::ranges::stable_partition(singlePool_, [&](const Single& pooled) {
+        return --wanted[{pooled.width, pooled.height}] < 0;
+    });
+    deletePooledSingles(static_cast<std::size_t>(std::distance(singlePool_.begin(), kept.begin())));
+    std::ranges::for_each(roomFor(pictures, false), [this](auto size) { makePooled(size); });
     if (uploading_ && !uploading_->texture) {
         const Image& image = *uploading_->decoded.image;
         uploading_->texture = takePooledSingle(image.width, image.height);
         if (!uploading_->texture)
             uploading_->texture = newSingle(image.width, image.height, nullptr);
     }
+}
+
+void Textures::makeRoomAhead(const std::vector<const Picture*>& pictures) {
+    ahead_ = roomFor(pictures, true);
+    std::ranges::reverse(ahead_);
+}
+
+void Textures::makeSomeRoomAhead() {
+    // At least one a frame, however long it takes.
+    const double end = threadMilliseconds() + aheadMillisecondsAFrame;
+    do {
+        if (ahead_.empty())
+            return;
+        makePooled(ahead_.back());
+        ahead_.pop_back();
+    } while (threadMilliseconds() < end);
 }
 
 Placement Textures::upload(const Image& image) {

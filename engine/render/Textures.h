@@ -23,7 +23,8 @@ struct GlyphImage {
 /// is black anyway, and what was made is kept. Shared pages and large pictures' textures outlive the scene
 /// that filled them: `releaseAll` puts them back in pools, and a new scene takes its pages from there, and
 /// for each large picture a texture of the same size, such as the same backdrop's when a scene comes back.
-/// `makeRoomFor`, in a scene's first frame, adds to the pools what the scene's preloads will fill.
+/// `makeRoomFor`, in a scene's first frame, adds to the pools what the scene's preloads will fill;
+/// `makeRoomAhead`, as a scene's screen goes black before the next, does the same a little each frame.
 /// Memory asks for textures back through disuse: one that two scenes in a row leave in its pool is let go of
 /// as the next scene begins. The page pool never keeps more than `pooledPagesAtMost` pages, nor the other
 /// more than `pooledSingleBytesAtMost`, the longest unused going first.
@@ -58,6 +59,13 @@ public:
     /// Makes ready, ahead of their upload, the textures that these pictures will go to: pages for the small
     /// ones, plus one for whatever else comes, and a texture of its own for each large one.
     void makeRoomFor(const std::vector<const Picture*>& pictures);
+    /// The same, for the pictures of a scene still to come, made into the pools a few at a time in the
+    /// frames that follow, which the caller knows to be black, about `aheadMillisecondsAFrame` of work each,
+    /// until the next scene begins. Each call replaces what the last left to make.
+    void makeRoomAhead(const std::vector<const Picture*>& pictures);
+    /// How many textures are still to be made ahead.
+    int roomAheadLeft() const { return static_cast<int>(ahead_.size()); }
+    static constexpr double aheadMillisecondsAFrame = 2;
     /// Whether drawing the picture now costs no decoding and no upload.
     bool holds(const Picture& picture) const {
         return picture.placement.generation == pages_.generation() ||
@@ -155,6 +163,13 @@ private:
     unsigned newSingle(int width, int height, const Pixel* pixels);
     Shelf& shelfFor(int width, int height);
     unsigned newPage();
+    /// The sizes of the textures that these pictures need and the pools cannot give, pages among them; with
+    /// `asNextScene`, counting what is in use now, which goes back to the pools as the next scene begins.
+    std::vector<std::pair<int, int>> roomFor(const std::vector<const Picture*>& pictures,
+                                             bool asNextScene) const;
+    /// Makes a texture of this size into its pool.
+    void makePooled(std::pair<int, int> size);
+    void makeSomeRoomAhead();
     /// Each lets go of the first `count` in its pool.
     void deletePooled(std::size_t count);
     void deletePooledSingles(std::size_t count);
@@ -167,6 +182,7 @@ private:
     Placement disc_;
     std::list<const Picture*> preparing_; ///< Decoding in the background.
     std::optional<Uploading> uploading_;
+    std::vector<std::pair<int, int>> ahead_; ///< Still to make ahead, the last first.
     std::set<std::string> decodedUnasked_;
 };
 

@@ -4,10 +4,12 @@
 #include "engine/ui/Touches.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace engine {
 
+class Picture;
 class Renderer;
 
 /// Runs one scene at a time, in fixed steps, and passes the player's input to it.
@@ -30,6 +32,9 @@ public:
     void runScene(const SceneFactory& makeScene);
     /// Does the same when the current frame is over, or half way through a fade through black.
     void replaceScene(SceneFactory makeScene, float fadeSeconds = 0);
+    /// Has the textures of these pictures made, a little each frame from the next drawn on, until the next
+    /// scene begins: for a scene whose screen has gone black before it gives way to one that draws them.
+    void makeRoomAhead(std::vector<const Picture*> pictures) { roomAhead_ = std::move(pictures); }
     /// Null before the first.
     const Ref<Scene>& scene() const { return scene_; }
 
@@ -78,6 +83,7 @@ private:
     SceneFactory nextScene_;
     Touches touches_;
     std::vector<Capture> captures_;
+    std::optional<std::vector<const Picture*>> roomAhead_;
     float timeScale_ = 1;
     bool paused_ = false, animating_ = true, ended_ = false;
     bool sceneIsNew_ = false; ///< Until it is first drawn.
