@@ -50,13 +50,7 @@ engine::Ref<SplashScene> SplashScene::create() {
     auto rehearsal = engine::Sprite::create("splash.png");
     rehearsal->setPosition(title->position());
     splash->add(std::make_shared<FadeRehearsal>(rehearsal), {}, -1);
-    // Once the title has faded out, the screen stays black for a second: the main scene's textures are made
-    // then, rather than in its first frame.
-    const auto makeRoom = [] {
-        if (!opensOnStory())
-            engine::director().makeRoomAhead(scenes::gamePictures());
-    };
-    title->run({wait(1), fadeTo(0.5f, 255), wait(4), fadeTo(0.5f, 0), call(makeRoom), wait(1)});
+    title->run({wait(1), fadeTo(0.5f, 255), wait(4), fadeTo(0.5f, 0), wait(1)});
     splash->after(7, onSplashFinished);
     engine::assets().preload("splash.png");
     // Once the first frame is up: looking the pictures up takes a while.
