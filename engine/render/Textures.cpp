@@ -317,8 +317,9 @@ std::vector<std::pair<int, int>> Textures::roomFor(const std::vector<const Pictu
             sizes.emplace_back(width, height);
     }
     // Shelves leave a part of each page empty; the page beyond is for glyphs and what comes unasked.
-    const std::ptrdiff_t pages = std::min<std::ptrdiff_t>(
-        (sharedArea * 4 / 3 + pageSide * pageSide - 1) / (pageSide * pageSide) + 1, pooledPagesAtMost);
+    constexpr std::ptrdiff_t pageArea = std::ptrdiff_t{pageSide} * pageSide;
+    const std::ptrdiff_t pages =
+        std::min<std::ptrdiff_t>((sharedArea * 4 / 3 + pageArea - 1) / pageArea + 1, pooledPagesAtMost);
     // The next scene's own first page, which it takes from the pool as it begins, is among those in use.
     const std::ptrdiff_t pooled = std::ssize(pool_) + (asNextScene ? pages_.size() - 1 : 0);
     for (std::ptrdiff_t page = pooled; page < pages; ++page)
