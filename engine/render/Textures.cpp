@@ -7,7 +7,9 @@
 #include <malloc.h>
 
 #include <cmath>
+#include <ctime>
 #include <limits>
+#include <map>
 #include <utility>
 
 namespace engine {
@@ -54,6 +56,13 @@ Image withBorder(const Image& image) {
 
 int texturesMade = 0;
 
+/// The CPU time that this thread has spent.
+double threadMilliseconds() {
+    timespec time{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 GLuint makeTexture(int width, int height, const Pixel* pixels) {
     ++texturesMade;
     GLuint texture = 0;
@@ -79,6 +88,7 @@ int Textures::made() {
 
 Textures::~Textures() {
     deletePooled(pool_.size());
+    deletePooledSingles(singlePool_.size());
 }
 
 void Textures::releasePages() {
@@ -96,17 +106,42 @@ void Textures::deletePooled(std::size_t count) {
     pool_.erase(pool_.begin(), pool_.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
+std::ptrdiff_t Textures::pooledSingleBytes() const {
+    std::ptrdiff_t bytes = 0;
+    for (const Single& pooled : singlePool_)
+        bytes += pooled.bytes();
+    return bytes;
+}
+
+void Textures::deletePooledSingles(std::size_t count) {
+    for (std::size_t single = 0; single < count; ++single)
+        glDeleteTextures(1, &singlePool_[single].texture);
+    singlePool_.erase(singlePool_.begin(), singlePool_.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
 void Textures::releaseAll() {
-    singles_.release();
-    madeAhead_.clear();
     if (uploading_) // Its pixels are kept, and go up again from the top.
         uploading_->texture = uploading_->rows = 0;
-    // The pool runs from the longest unused to the latest added, and pages are taken from its end.
-    for (PooledPage& page : pool_)
-        ++page.scenesUnused;
-    deletePooled(static_cast<std::size_t>(
-        std::ranges::count_if(pool_, [](const PooledPage& page) { return page.scenesUnused >= 2; })));
+    // Each pool runs from the longest unused to the latest added, and is taken from at its end.
+    const auto ageAndPrune = [](auto& pool, auto deleteFirst) {
+        for (auto& texture : pool)
+            ++texture.scenesUnused;
+        std::ranges::stable_partition(pool, [](const auto& texture) { return texture.scenesUnused >= 2; });
+        deleteFirst(static_cast<std::size_t>(
+            std::ranges::count_if(pool, [](const auto& texture) { return texture.scenesUnused >= 2; })));
+    };
+    ageAndPrune(pool_, [this](std::size_t count) { deletePooled(count); });
+    ageAndPrune(singlePool_, [this](std::size_t count) { deletePooledSingles(count); });
+    singles_.takeAll();
+    std::ranges::move(singlesInUse_, std::back_inserter(singlePool_));
+    singlesInUse_.clear();
+    std::ptrdiff_t kept = 0;
+    std::size_t excess = singlePool_.size();
+    while (excess > 0 && (kept += singlePool_[excess - 1].bytes()) <= pooledSingleBytesAtMost)
+        --excess;
+    deletePooledSingles(excess);
     releasePages();
+    ahead_.clear(); // What the new scene still needs, its own first frame makes.
     ::malloc_trim(0);
 }
 
@@ -125,12 +160,12 @@ void Textures::place(const Picture& picture, Picture::Decoded decoded) {
         report(EventKind::Missing, picture.name());
     // A damaged picture is blank: nothing of it goes up.
     static const Image none;
-    picture.placement =
-        upload(decoded.image ? *decoded.image : none, decoded.isBlank || !decoded.image, &picture);
+    picture.placement = upload(decoded.image ? *decoded.image : none, decoded.isBlank || !decoded.image);
     picture.coverage = std::move(decoded.coverage);
 }
 
 void Textures::prepare(const std::function<const Picture*()>& wanted, bool eager) {
+    makeSomeRoomAhead();
     const std::ptrdiff_t frameBudget = eager ? std::numeric_limits<std::ptrdiff_t>::max() / 2 : uploadBudget;
     std::ptrdiff_t budget = frameBudget - continueUploading(frameBudget);
     // What was decoded ahead of time needs no decoder.
@@ -175,9 +210,9 @@ std::ptrdiff_t Textures::continueUploading(std::ptrdiff_t budget) {
     const Image& image = *uploading_->decoded.image;
     std::ptrdiff_t spent = 0;
     if (!uploading_->texture)
-        uploading_->texture = takeMadeAhead(uploading_->picture);
+        uploading_->texture = takePooledSingle(image.width, image.height);
     if (!uploading_->texture) {
-        uploading_->texture = singles_.add(image.width, image.height, nullptr);
+        uploading_->texture = newSingle(image.width, image.height, nullptr);
         spent = std::ssize(image.pixels) * 4;
     }
     const std::ptrdiff_t rowBytes = std::ptrdiff_t{image.width} * 4;
@@ -238,35 +273,104 @@ unsigned Textures::newPage() {
     return page;
 }
 
-unsigned Textures::takeMadeAhead(const Picture* picture) {
-    const auto found = madeAhead_.find(picture);
-    if (found == madeAhead_.end())
+unsigned Textures::takePooledSingle(int width, int height) {
+    const auto found =
+        std::ranges::find_if(singlePool_.rbegin(), singlePool_.rend(), [&](const Single& each) {
+            return each.width == width && each.height == height;
+        });
+    if (found == singlePool_.rend())
         return 0;
-    const unsigned texture = found->second;
-    madeAhead_.erase(found);
+    const Single taken = *found;
+    singlePool_.erase(std::next(found).base());
+    singles_.adopt(taken.texture);
+    singlesInUse_.push_back({taken.texture, width, height});
+    return taken.texture;
+}
+
+unsigned Textures::newSingle(int width, int height, const Pixel* pixels) {
+    const unsigned texture = singles_.add(width, height, pixels);
+    singlesInUse_.push_back({texture, width, height});
     return texture;
 }
 
-void Textures::makeRoomFor(const std::vector<const Picture*>& pictures) {
+std::vector<std::pair<int, int>> Textures::roomFor(const std::vector<const Picture*>& pictures,
+                                                   bool asNextScene) const {
+    // Of each size, the pooled textures that are not yet spoken for.
+    std::map<std::pair<int, int>, int> spare;
+    for (const Single& pooled : singlePool_)
+        ++spare[{pooled.width, pooled.height}];
+    if (asNextScene)
+        for (const Single& inUse : singlesInUse_)
+            ++spare[{inUse.width, inUse.height}];
+    std::vector<std::pair<int, int>> sizes;
     std::ptrdiff_t sharedArea = 0;
     for (const Picture* picture : pictures) {
         const auto width = static_cast<int>(picture->size().width),
                    height = static_cast<int>(picture->size().height);
-        if (holds(*picture) || madeAhead_.contains(picture) || (uploading_ && uploading_->picture == picture))
+        if (!asNextScene && (holds(*picture) || (uploading_ && uploading_->picture == picture)))
             continue;
         if (isShared(width, height))
             sharedArea += std::ptrdiff_t{width + 2} * (height + 2);
+        else if (int& left = spare[{width, height}]; left > 0)
+            --left;
         else
-            madeAhead_.emplace(picture, singles_.add(width, height, nullptr));
-    }
-    if (uploading_ && !uploading_->texture) {
-        const Image& image = *uploading_->decoded.image;
-        uploading_->texture = singles_.add(image.width, image.height, nullptr);
+            sizes.emplace_back(width, height);
     }
     // Shelves leave a part of each page empty; the page beyond is for glyphs and what comes unasked.
-    const std::ptrdiff_t pages = (sharedArea * 4 / 3 + pageSide * pageSide - 1) / (pageSide * pageSide) + 1;
-    while (std::ssize(pool_) < std::min<std::ptrdiff_t>(pages, pooledPagesAtMost))
-        pool_.push_back({makeTexture(pageSide, pageSide, nullptr)});
+    constexpr std::ptrdiff_t pageArea = std::ptrdiff_t{pageSide} * pageSide;
+    const std::ptrdiff_t pages =
+        std::min<std::ptrdiff_t>((sharedArea * 4 / 3 + pageArea - 1) / pageArea + 1, pooledPagesAtMost);
+    // The next scene's own first page, which it takes from the pool as it begins, is among those in use.
+    const std::ptrdiff_t pooled = std::ssize(pool_) + (asNextScene ? pages_.size() - 1 : 0);
+    for (std::ptrdiff_t page = pooled; page < pages; ++page)
+        sizes.emplace_back(pageSide, pageSide);
+    return sizes;
+}
+
+void Textures::makePooled(std::pair<int, int> size) {
+    const auto [width, height] = size;
+    const unsigned texture = makeTexture(width, height, nullptr);
+    if (width == pageSide && height == pageSide)
+        pool_.push_back({texture});
+    else
+        singlePool_.push_back({texture, width, height});
+}
+
+void Textures::makeRoomFor(const std::vector<const Picture*>& pictures) {
+    // Pooled textures that neither the first frame nor the preloads take are let go of first, so that the
+    // scene never holds the last one's as well as its own.
+    std::map<std::pair<int, int>, int> wanted;
+    for (const Picture* picture : pictures)
+        if (const auto size = picture->size();
+            !isShared(static_cast<int>(size.width), static_cast<int>(size.height)) && !holds(*picture))
+            ++wanted[{static_cast<int>(size.width), static_cast<int>(size.height)}];
+    const auto kept = std::ranges::stable_partition(singlePool_, [&](const Single& pooled) {
+        return --wanted[{pooled.width, pooled.height}] < 0;
+    });
+    deletePooledSingles(static_cast<std::size_t>(std::distance(singlePool_.begin(), kept.begin())));
+    std::ranges::for_each(roomFor(pictures, false), [this](auto size) { makePooled(size); });
+    if (uploading_ && !uploading_->texture) {
+        const Image& image = *uploading_->decoded.image;
+        uploading_->texture = takePooledSingle(image.width, image.height);
+        if (!uploading_->texture)
+            uploading_->texture = newSingle(image.width, image.height, nullptr);
+    }
+}
+
+void Textures::makeRoomAhead(const std::vector<const Picture*>& pictures) {
+    ahead_ = roomFor(pictures, true);
+    std::ranges::reverse(ahead_);
+}
+
+void Textures::makeSomeRoomAhead() {
+    // At least one a frame, however long it takes.
+    const double end = threadMilliseconds() + aheadMillisecondsAFrame;
+    do {
+        if (ahead_.empty())
+            return;
+        makePooled(ahead_.back());
+        ahead_.pop_back();
+    } while (threadMilliseconds() < end);
 }
 
 Placement Textures::upload(const Image& image) {
@@ -280,17 +384,17 @@ Placement Textures::single(const Image& image, unsigned texture) const {
             singles_.generation()};
 }
 
-Placement Textures::upload(const Image& image, bool isBlank, const Picture* picture) {
+Placement Textures::upload(const Image& image, bool isBlank) {
     if (isBlank)
         return {.generation = singles_.generation()};
     if (!isShared(image.width, image.height)) {
-        if (const unsigned texture = takeMadeAhead(picture)) {
+        if (const unsigned texture = takePooledSingle(image.width, image.height)) {
             glBindTexture(GL_TEXTURE_2D, texture);
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
                             image.pixels.data());
             return single(image, texture);
         }
-        return single(image, singles_.add(image.width, image.height, image.pixels.data()));
+        return single(image, newSingle(image.width, image.height, image.pixels.data()));
     }
 
     const Image bordered = withBorder(image);

@@ -20,11 +20,14 @@ struct GlyphImage {
 /// picture to a texture of its own.
 ///
 /// Making a texture is dear (the driver clears it and the kernel maps it in), so it is done where the screen
-/// is black anyway. Shared pages outlive the scene that filled them: `releaseAll` puts them back in a pool,
-/// and a new scene takes its pages from there. `makeRoomFor`, in a scene's first frame, adds to the pool
-/// the pages that the scene's preloads will fill, and makes the textures of its large preloads.
-/// Memory asks for pages back through disuse: a page that two scenes in a row leave in the pool is let go of
-/// as the next scene begins, and the pool never keeps more than `pooledPagesAtMost`.
+/// is black anyway, and what was made is kept. Shared pages and large pictures' textures outlive the scene
+/// that filled them: `releaseAll` puts them back in pools, and a new scene takes its pages from there, and
+/// for each large picture a texture of the same size, such as the same backdrop's when a scene comes back.
+/// `makeRoomFor`, in a scene's first frame, adds to the pools what the scene's preloads will fill;
+/// `makeRoomAhead`, as a scene's screen goes black before the next, does the same a little each frame.
+/// Memory asks for textures back through disuse: one that two scenes in a row leave in its pool is let go of
+/// as the next scene begins. The page pool never keeps more than `pooledPagesAtMost` pages, nor the other
+/// more than `pooledSingleBytesAtMost`, the longest unused going first.
 class Textures {
 public:
     struct Glyph {
@@ -36,6 +39,7 @@ public:
     /// A shared page is `pageSide` pixels square.
     static constexpr int pageSide = 1024;
     static constexpr int pooledPagesAtMost = 24;
+    static constexpr std::ptrdiff_t pooledSingleBytesAtMost = std::ptrdiff_t{128} << 20;
 
     Textures();
     Textures(const Textures&) = delete;
@@ -55,6 +59,13 @@ public:
     /// Makes ready, ahead of their upload, the textures that these pictures will go to: pages for the small
     /// ones, plus one for whatever else comes, and a texture of its own for each large one.
     void makeRoomFor(const std::vector<const Picture*>& pictures);
+    /// The same, for the pictures of a scene still to come, made into the pools a few at a time in the
+    /// frames that follow, which the caller knows to be black, about `aheadMillisecondsAFrame` of work each,
+    /// until the next scene begins. Each call replaces what the last left to make.
+    void makeRoomAhead(const std::vector<const Picture*>& pictures);
+    /// How many textures are still to be made ahead.
+    int roomAheadLeft() const { return static_cast<int>(ahead_.size()); }
+    static constexpr double aheadMillisecondsAFrame = 2;
     /// Whether drawing the picture now costs no decoding and no upload.
     bool holds(const Picture& picture) const {
         return picture.placement.generation == pages_.generation() ||
@@ -65,6 +76,9 @@ public:
     /// The shared pages in use, and those waiting in the pool.
     int pagesInUse() const { return pages_.size(); }
     int pooledPages() const { return static_cast<int>(pool_.size()); }
+    /// The large pictures' textures waiting in their pool, and the bytes that they hold.
+    int pooledSingles() const { return static_cast<int>(singlePool_.size()); }
+    std::ptrdiff_t pooledSingleBytes() const;
 
     /// The glyph known by `key`; `paint` is called the first time only.
     template <class Paint>
@@ -125,6 +139,14 @@ private:
         unsigned texture;
         int scenesUnused = 0;
     };
+    /// A large picture's texture.
+    struct Single {
+        unsigned texture;
+        int width, height;
+        int scenesUnused = 0;
+
+        std::ptrdiff_t bytes() const { return std::ptrdiff_t{width} * height * 4; }
+    };
 
     void load(const Picture& picture);
     void place(const Picture& picture, Picture::Decoded decoded);
@@ -132,23 +154,35 @@ private:
     std::ptrdiff_t startUploading(const Picture& picture, Picture::Decoded decoded, std::ptrdiff_t budget);
     std::ptrdiff_t continueUploading(std::ptrdiff_t budget);
     const Glyph& addGlyph(std::uint64_t key, const GlyphImage& painted);
-    Placement upload(const Image& image, bool isBlank, const Picture* picture = nullptr);
+    Placement upload(const Image& image, bool isBlank);
     Placement upload(const Image& image);
     Placement single(const Image& image, unsigned texture) const;
-    /// The texture made ahead for the picture, taken into the singles, or else 0.
-    unsigned takeMadeAhead(const Picture* picture);
+    /// A pooled texture of this size, taken into the singles, or else 0.
+    unsigned takePooledSingle(int width, int height);
+    /// Makes a texture among the singles.
+    unsigned newSingle(int width, int height, const Pixel* pixels);
     Shelf& shelfFor(int width, int height);
     unsigned newPage();
-    void deletePooled(std::size_t from);
+    /// The sizes of the textures that these pictures need and the pools cannot give, pages among them; with
+    /// `asNextScene`, counting what is in use now, which goes back to the pools as the next scene begins.
+    std::vector<std::pair<int, int>> roomFor(const std::vector<const Picture*>& pictures,
+                                             bool asNextScene) const;
+    /// Makes a texture of this size into its pool.
+    void makePooled(std::pair<int, int> size);
+    void makeSomeRoomAhead();
+    /// Each lets go of the first `count` in its pool.
+    void deletePooled(std::size_t count);
+    void deletePooledSingles(std::size_t count);
 
     Group pages_, singles_;
     std::vector<PooledPage> pool_;
-    std::unordered_map<const Picture*, unsigned> madeAhead_; ///< Not yet among the singles.
+    std::vector<Single> singlesInUse_, singlePool_;
     std::vector<Shelf> shelves_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     Placement disc_;
     std::list<const Picture*> preparing_; ///< Decoding in the background.
     std::optional<Uploading> uploading_;
+    std::vector<std::pair<int, int>> ahead_; ///< Still to make ahead, the last first.
     std::set<std::string> decodedUnasked_;
 };
 

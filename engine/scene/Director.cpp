@@ -47,6 +47,7 @@ void Director::runScene(const SceneFactory& makeScene) {
     scene_ = makeScene();
     assets().forgetPicturesAskedBefore(round);
     sceneIsNew_ = true;
+    roomAhead_.reset();
 }
 
 void Director::replaceScene(SceneFactory makeScene, float fadeSeconds) {
@@ -87,6 +88,8 @@ void Director::draw(Renderer& renderer) {
     const bool isFirstFrame = std::exchange(sceneIsNew_, false);
     if (isFirstFrame)
         renderer.textures().releaseAll();
+    if (roomAhead_)
+        renderer.textures().makeRoomAhead(*std::exchange(roomAhead_, std::nullopt));
     renderer.render(scene_.get(), winSize_);
     // The first frame is black: what the scene is to upload gets its textures now, rather than in view.
     if (isFirstFrame)

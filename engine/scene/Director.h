@@ -7,10 +7,12 @@
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace engine {
 
+class Picture;
 class Renderer;
 struct Image;
 
@@ -34,6 +36,9 @@ public:
     void runScene(const SceneFactory& makeScene);
     /// Does the same when the current frame is over, or half way through a fade through black.
     void replaceScene(SceneFactory makeScene, float fadeSeconds = 0);
+    /// Has the textures of these pictures made, a little each frame from the next drawn on, until the next
+    /// scene begins: for a scene whose screen has gone black before it gives way to one that draws them.
+    void makeRoomAhead(std::vector<const Picture*> pictures) { roomAhead_ = std::move(pictures); }
     /// Null before the first.
     const Ref<Scene>& scene() const { return scene_; }
 
@@ -107,6 +112,7 @@ private:
     std::vector<Capture> captures_;
     std::deque<Save> saves_;
     unsigned savesStarted_ = 0;
+    std::optional<std::vector<const Picture*>> roomAhead_;
     float timeScale_ = 1;
     bool paused_ = false, animating_ = true, ended_ = false, waitsForCaptures_ = true;
     bool sceneIsNew_ = false; ///< Until it is first drawn.

@@ -347,6 +347,102 @@ TEST_F(DrawingTest, PooledPagesGoOnceTwoScenesLeaveThemUnused) {
     EXPECT_EQ(textures.pooledPages() + textures.pagesInUse(), Textures::pooledPagesAtMost + 1);
 }
 
+// A scene takes over the large textures of the last one that its pictures fit, and lets go of the rest in its
+// first frame, so that it never holds both scenes' at once. Between the two, the pool holds no more than it
+// may.
+TEST_F(DrawingTest, ASceneTakesOverTheLastOnesLargeTexturesThatItsPicturesFitAndLetsGoOfTheRest) {
+    const std::vector<std::string> rows{"rgbwr", "gbwrg", "bwrgb", "wrgbw", "rgbwr"};
+    addPicture("backdrop.png", rows, 240);
+    addPicture("night.png", {"bbbbb", "bbbbb", "bbbbb", "bbbbb", "wwwww"}, 240);
+    addPicture("story.png", {"gr"}, 400);
+    Textures& textures = renderer.textures();
+    const auto visit = [&](const std::string& picture) {
+        director().runScene([=] {
+            assets().preload(picture);
+            return Scene::create(Layer::create());
+        });
+        draw();
+        EXPECT_TRUE(
+            vortanel::test::eventually([&] { return draw(), textures.holds(assets().picture(picture)); }));
+        stage().add(Sprite::create(picture), {50, 50})->setScale(100.f / 1200);
+        return assets().picture(picture).placement.texture;
+    };
+    const unsigned backdrop = visit("backdrop.png");
+    EXPECT_EQ(visit("night.png"), backdrop) << "the backdrop's texture fits it";
+    EXPECT_EQ(look(), "bbbbb bbbbb bbbbb bbbbb wwwww");
+    visit("story.png");
+    EXPECT_EQ(textures.pooledSingles(), 0) << "the night's texture went";
+    visit("backdrop.png");
+    EXPECT_EQ(look(), "rgbwr gbwrg bwrgb wrgbw rgbwr");
+
+    const std::string huge = addPicture("huge0.png", {"r"}, 2048);
+    const int count =
+        1 + static_cast<int>(Textures::pooledSingleBytesAtMost / (std::ptrdiff_t{2048} * 2048 * 4));
+    director().runScene([] { return Scene::create(Layer::create()); });
+    for (int i = 0; i < count; ++i) {
+        addFile("huge" + std::to_string(i) + ".png", huge);
+        stage().add(Sprite::create("huge" + std::to_string(i) + ".png"))->setScale(0.01f);
+    }
+    draw();
+    textures.takeDecodedUnasked();
+    textures.releaseAll();
+    EXPECT_LE(textures.pooledSingleBytes(), Textures::pooledSingleBytesAtMost);
+    EXPECT_GT(textures.pooledSingleBytes(),
+              Textures::pooledSingleBytesAtMost - std::ptrdiff_t{2048} * 2048 * 4);
+}
+
+// A scene whose screen has gone black has the next one's textures made a little each frame, so that the next
+// makes none, in its first frame or after, however often it comes; a scene that begins first drops the rest.
+TEST_F(DrawingTest, TexturesMadeAheadServeTheNextSceneSoThatItMakesNone) {
+    const std::string small = addPicture("small0.png", {"g"}, 150);
+    std::vector<const Picture*> pictures;
+    for (int i = 0; i < 60; ++i) { // Two pages of them.
+        addFile("small" + std::to_string(i) + ".png", small);
+        pictures.push_back(&assets().picture("small" + std::to_string(i) + ".png"));
+    }
+    for (const char* large : {"large0.png", "large1.png"}) {
+        addPicture(large, {"rgbwr", "gbwrg", "bwrgb", "wrgbw", "rgbwr"}, 240);
+        pictures.push_back(&assets().picture(large));
+    }
+    const auto next = [&] {
+        for (const Picture* picture : pictures)
+            assets().preload(*picture);
+        return Scene::create(Layer::create());
+    };
+    const auto blank = [] { return Scene::create(Layer::create()); };
+    Textures& textures = renderer.textures();
+    const auto madeByNext = [&] {
+        director().runScene(next);
+        const int made = Textures::made();
+        EXPECT_TRUE(vortanel::test::eventually([&] {
+            draw();
+            return std::ranges::all_of(pictures, [&](const Picture* each) { return textures.holds(*each); });
+        }));
+        return Textures::made() - made;
+    };
+    for (int visit = 0; visit < 2; ++visit) {
+        director().runScene(blank);
+        draw();
+        director().makeRoomAhead(pictures);
+        const int before = Textures::made();
+        draw();
+        EXPECT_GT(Textures::made(), before);
+        EXPECT_TRUE(vortanel::test::eventually([&] { return draw(), textures.roomAheadLeft() == 0; }));
+        EXPECT_EQ(madeByNext(), 0) << "in visit " << visit;
+    }
+    stage().add(Sprite::create("large1.png"), {50, 50})->setScale(100.f / 1200);
+    stage().add(Sprite::create("small59.png"), {10, 90})->setScale(0.1f);
+    EXPECT_EQ(look(), "ggbwr gbwrg bwrgb wrgbw rgbwr");
+
+    director().runScene(blank);
+    draw();
+    director().makeRoomAhead(pictures);
+    draw();
+    director().runScene(blank);
+    draw();
+    EXPECT_EQ(textures.roomAheadLeft(), 0);
+}
+
 TEST_F(DrawingTest, ADamagedPreloadedPictureIsReportedOnceAndDrawsNothing) {
     addFile("torn.png", addPicture("whole.png", {"rg"}).substr(0, 50));
     assets().preload("torn.png");
