@@ -126,7 +126,8 @@ void Textures::releaseAll() {
     const auto ageAndPrune = [](auto& pool, auto deleteFirst) {
         for (auto& texture : pool)
             ++texture.scenesUnused;
-        std::ranges::stable_partition(pool, [](const auto& texture) { return texture.scenesUnused >= 2; });
+        std::stable_partition(pool.begin(), pool.end(),
+                              [](const auto& texture) { return texture.scenesUnused >= 2; });
         deleteFirst(static_cast<std::size_t>(
             std::ranges::count_if(pool, [](const auto& texture) { return texture.scenesUnused >= 2; })));
     };
@@ -344,10 +345,11 @@ void Textures::makeRoomFor(const std::vector<const Picture*>& pictures) {
         if (const auto size = picture->size();
             !isShared(static_cast<int>(size.width), static_cast<int>(size.height)) && !holds(*picture))
             ++wanted[{static_cast<int>(size.width), static_cast<int>(size.height)}];
-    const auto kept = std::ranges::stable_partition(singlePool_, [&](const Single& pooled) {
-        return --wanted[{pooled.width, pooled.height}] < 0;
-    });
-    deletePooledSingles(static_cast<std::size_t>(std::distance(singlePool_.begin(), kept.begin())));
+    const auto kept =
+        std::stable_partition(singlePool_.begin(), singlePool_.end(), [&](const Single& pooled) {
+            return --wanted[{pooled.width, pooled.height}] < 0;
+        });
+    deletePooledSingles(static_cast<std::size_t>(std::distance(singlePool_.begin(), kept)));
     std::ranges::for_each(roomFor(pictures, false), [this](auto size) { makePooled(size); });
     if (uploading_ && !uploading_->texture) {
         const Image& image = *uploading_->decoded.image;
