@@ -30,7 +30,8 @@ void main() {
 })";
 
 /// Every picture is painted with this one, plain or tinted: a change of program between batches costs the
-/// software driver more on the calling thread than interpolating the colour's components saves its rasteriser.
+/// software driver more on the calling thread than interpolating the colour's components saves its
+/// rasteriser.
 constexpr const char* colorShader = R"(
 precision highp float;
 uniform sampler2D picture;
