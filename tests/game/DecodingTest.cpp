@@ -1,5 +1,6 @@
 #include "Classes/game/GameScene.h"
 #include "Classes/story/EpisodeScene.h"
+#include "engine/core/Assets.h"
 #include "engine/render/Renderer.h"
 #include "tools/player/Player.h"
 
@@ -8,7 +9,9 @@
 namespace vortanel {
 namespace {
 
-/// Draws every frame, as the game does, and keeps the pictures that had to be decoded as they were drawn.
+/// Draws every frame, as the game does, and keeps the pictures that had to be decoded as they were drawn
+/// without having been asked for. One still waiting its turn in the preload queue was asked for: the clock
+/// here runs ahead of the decoders, which a slow machine may keep from reaching it in time.
 class Watching : public Player {
 public:
     /// `meanwhile` is called before every frame.
@@ -17,8 +20,13 @@ public:
         for (const double end = time() + seconds; time() < end;) {
             meanwhile();
             wait(1.0 / 60);
+            std::set<std::string, std::less<>> queued;
+            for (const engine::Picture* picture : engine::assets().preloads())
+                queued.emplace(picture->name());
             engine::director().draw(renderer());
-            unasked.merge(renderer().textures().takeDecodedUnasked());
+            for (const std::string& name : renderer().textures().takeDecodedUnasked())
+                if (!queued.contains(name))
+                    unasked.insert(name);
         }
     }
     void watchUntil(const std::function<bool()>& condition) {
