@@ -8,7 +8,8 @@ std::optional<AnimationLibrary> AnimationLibrary::parse(std::string_view file, s
         return std::nullopt;
     AnimationLibrary library{{}, std::move(set->clips)};
     for (auto& png : set->sheets) {
-        auto sheet = Picture::fromPng(file, [bytes = std::move(png)] { return bytes; });
+        const std::string header = png.substr(0, Picture::headerBytes);
+        auto sheet = Picture::fromPng(file, header, [bytes = std::move(png)] { return bytes; });
         if (!sheet)
             return std::nullopt;
         library.sheets.push_back(std::move(*sheet));

@@ -20,6 +20,15 @@ std::string bytesOf(const std::optional<std::filesystem::path>& file) {
     return stream.seekg(0).read(bytes.data(), std::ssize(bytes)) ? std::move(bytes) : std::string();
 }
 
+/// As many of the file's first bytes as it has, up to `count`.
+std::string firstBytesOf(const std::optional<std::filesystem::path>& file, std::size_t count) {
+    std::ifstream stream(file.value_or(""), std::ios::binary);
+    std::string bytes(count, '\0');
+    stream.read(bytes.data(), static_cast<std::streamsize>(count));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(stream.gcount(), 0)));
+    return bytes;
+}
+
 template <class Cache, class Load>
 const auto& cached(Cache& cache, std::string_view name, Load load) {
     auto entry = cache.find(name);
@@ -48,7 +57,10 @@ std::string Assets::read(std::string_view file) {
 
 const Picture& Assets::picture(std::string_view file) {
     return cached(pictures_, file, [&] {
-        return orEmpty(Picture::fromPng(file, std::bind_front(bytesOf, files_.find(file))), file, files_);
+        const auto path = files_.find(file);
+        return orEmpty(
+            Picture::fromPng(file, firstBytesOf(path, Picture::headerBytes), std::bind_front(bytesOf, path)),
+            file, files_);
     });
 }
 

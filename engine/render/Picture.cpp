@@ -44,11 +44,10 @@ Picture::Decoded Picture::takeDecoded() const {
     return ahead ? ahead->take() : Decoded{decode()};
 }
 
-std::optional<Picture> Picture::fromPng(std::string_view name, Source source) {
-    const std::string bytes = source();
-    if (bytes.size() < 24 || !bytes.starts_with("\x89PNG"))
+std::optional<Picture> Picture::fromPng(std::string_view name, std::string_view header, Source source) {
+    if (header.size() < headerBytes || !header.starts_with("\x89PNG"))
         return std::nullopt;
-    const std::uint32_t width = bigEndian(bytes.substr(16, 4)), height = bigEndian(bytes.substr(20, 4));
+    const std::uint32_t width = bigEndian(header.substr(16, 4)), height = bigEndian(header.substr(20, 4));
     if (width > longestSide || height > longestSide)
         return std::nullopt;
     Picture picture;

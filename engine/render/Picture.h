@@ -33,8 +33,12 @@ public:
         bool isBlank = !image || image->isBlank();
     };
 
-    /// Nothing when the file does not even begin like a picture.
-    static std::optional<Picture> fromPng(std::string_view name, Source source);
+    /// The first bytes of a PNG file, which hold its size.
+    static constexpr std::size_t headerBytes = 24;
+
+    /// Nothing when the file does not even begin like a picture. `header` is at least the file's first
+    /// `headerBytes`, where it has that many; the rest is read only to be decoded.
+    static std::optional<Picture> fromPng(std::string_view name, std::string_view header, Source source);
 
     const std::string& name() const { return name_; }
     Size size() const { return size_; }
