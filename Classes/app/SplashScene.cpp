@@ -18,9 +18,9 @@ bool opensOnStory() {
     return store.get(keys::firstBoot) == 0 || store.get(keys::episodePlay) == 1;
 }
 
-/// Draws the title half clear and then black over it, once, in the first frame in which the title is
-/// uploaded, which is long before it fades in. The screen stays black, and the graphics driver gets ready
-/// for the fade then, rather than in its first frame.
+/// Draws the title half clear and then black over it, once, in the game's first frame, which is long anyway
+/// and not yet shown: the title is decoded and uploaded then, and the graphics driver gets ready for the
+/// fade, rather than in a frame of its own a second later. The screen stays black.
 class FadeRehearsal : public engine::Node {
 public:
     explicit FadeRehearsal(engine::Ref<engine::Sprite> title) : title_(std::move(title)) {
@@ -28,7 +28,7 @@ public:
     }
 
     void visit(engine::Painter& painter, const engine::Transform& parentToScreen) override {
-        if (isDone_ || !painter.textures().holds(title_->picture()))
+        if (isDone_)
             return;
         isDone_ = true;
         title_->visit(painter, parentToScreen);

@@ -61,28 +61,32 @@ TEST(Splash, FadesInAndOutThenOpensTheStoryOrTheGame) {
     }
 }
 
-// The driver gets ready for the title's fade in a frame of the black second before it, and the rehearsal
-// leaves no mark.
-TEST(Splash, RehearsesTheFadeOnceUnderBlackBeforeItBegins) {
+// The driver gets ready for the title's fade in the game's first frame, which uploads the title, and the
+// rehearsal leaves no mark there or in the black second after it.
+TEST(Splash, RehearsesTheFadeInTheFirstFrameUnderBlack) {
     Runner game;
     game.launch();
     engine::Renderer& renderer = game.renderer();
+    const auto isBlack = [&] {
+        return std::ranges::all_of(renderer.readPixels().pixels, [](engine::Pixel pixel) {
+            return pixel == engine::Pixel{0, 0, 0, 255};
+        });
+    };
     engine::director().draw(renderer);
-    int rehearsals = 0;
+    const engine::Picture& title = engine::assets().picture("splash.png");
+    ASSERT_TRUE(renderer.textures().holds(title));
+    ASSERT_TRUE(isBlack());
+    int drawsOfTitle = 0;
     while (game.time() < 0.95) {
         game.wait(engine::Director::frameSeconds);
-        const unsigned title = engine::assets().picture("splash.png").placement.texture;
-        rehearsals += static_cast<int>(std::ranges::count_if(
+        drawsOfTitle += static_cast<int>(std::ranges::count_if(
             renderer.record(engine::director().scene().get(), engine::director().winSize()).batches,
-            [&](const auto& batch) { return title != 0 && batch.state.texture == title; }));
+            [&](const auto& batch) { return batch.state.texture == title.placement.texture; }));
         renderer.submit();
         renderer.textures().prepare([] { return engine::assets().takePreload(); });
-        const auto pixels = renderer.readPixels().pixels;
-        ASSERT_TRUE(std::ranges::all_of(pixels, [](engine::Pixel pixel) {
-            return pixel == engine::Pixel{0, 0, 0, 255};
-        })) << game.time();
+        ASSERT_TRUE(isBlack()) << game.time();
     }
-    EXPECT_EQ(rehearsals, 1);
+    EXPECT_EQ(drawsOfTitle, 0);
 }
 
 TEST(Lifecycle, LeavingSchedulesTheFeverNotificationAndReturningCancelsIt) {
