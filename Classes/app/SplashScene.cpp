@@ -9,6 +9,10 @@
 #include "engine/scene/Sprite.h"
 #include "engine/storage/Store.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace vortanel {
 
 namespace {
@@ -50,7 +54,15 @@ engine::Ref<SplashScene> SplashScene::create() {
     auto rehearsal = engine::Sprite::create("splash.png");
     rehearsal->setPosition(title->position());
     splash->add(std::make_shared<FadeRehearsal>(rehearsal), {}, -1);
-    title->run({wait(1), fadeTo(0.5f, 255), wait(4), fadeTo(0.5f, 0), wait(1)});
+    // Once the title has faded out, the screen stays black for a second: the next scene's textures are made
+    // then, rather than in its first frame. Its pictures are looked up as the title begins to fade, in a
+    // frame of their own.
+    auto pictures = std::make_shared<std::vector<const engine::Picture*>>();
+    const auto lookUp = [=] {
+        *pictures = opensOnStory() ? scenes::episodePictures() : scenes::gamePictures();
+    };
+    const auto makeRoom = [=] { engine::director().makeRoomAhead(std::exchange(*pictures, {})); };
+    title->run({wait(1), fadeTo(0.5f, 255), wait(4), call(lookUp), fadeTo(0.5f, 0), call(makeRoom), wait(1)});
     splash->after(7, onSplashFinished);
     engine::assets().preload("splash.png");
     // Once the first frame is up: looking the pictures up takes a while.

@@ -15,15 +15,44 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <span>
+#include <vector>
 
 namespace vortanel {
 
 namespace {
 
-void preloadPictures(std::span<const char* const> pictures) {
+using EachPicture = std::function<void(const engine::Picture&)>;
+
+void forEach(std::span<const char* const> pictures, const EachPicture& each) {
     for (const char* picture : pictures)
-        engine::assets().preload(picture);
+        each(engine::assets().picture(picture));
+}
+
+void preload(const engine::Picture& picture) {
+    engine::assets().preload(picture);
+}
+
+/// What the main scene draws in its first frame.
+void firstFramePictures(const EachPicture& each) {
+    static constexpr const char* pictures[] = {
+        "cm_tapShield.png",    "cm_menuBack.png",        "cm_menuBtn.png",     "cm_coinBase.png",
+        "cm_cameraBtn.png",    "cm_settingBtn.png",      "cm_infoBack.png",    "info_pause_btn.png",
+        "skill_baseImage.png", "skill_meterImage.png",   "skill_lightOn.png",  "skill_feverOn.png",
+        "skill_swat_swat.png", "screenTexture.png",      "screenMask.png",     "gold_chokin_effect.png",
+        "gold_chokinBtn.png",  "zombie_hpMaterBase.png", "zombie_hpMater.png", "skill_lightOff.png",
+        "skill_feverOff.png",  "particle_chip.png",      "particle_smoke.png", "particle_drop.png"};
+    // The largest effect, whose texture alone takes most of a frame to make, goes up with the first frame.
+    each(engine::assets().picture("brave_effect01.png"));
+    const StageBand& band = bandOf(engine::store().get(keys::stage));
+    each(engine::assets().picture(band.picture));
+    forEach(pictures, each);
+    for (const std::string_view figures : {std::string_view("brave"), band.zombies.set})
+        std::ranges::for_each(engine::assets().animations(figures).sheets, each);
+    for (int member = 0; member < std::ssize(members); ++member)
+        if (member == Swat || engine::store().get(keys::partyLevel[member]) != 0)
+            std::ranges::for_each(engine::assets().animations(members[member].set).sheets, each);
 }
 
 } // namespace
@@ -47,7 +76,9 @@ void preloadBattleSounds() {
         engine::audio().preloadEffect(sound);
 }
 
-void preloadBattlePictures() {
+namespace {
+
+void battlePictures(const EachPicture& each) {
     static constexpr const char* pictures[] = {
         "damageLabel.png",        "fontBlur_Bold.png",       "brave_kemuri_re.png",
         "brave_effect01.png",     "brave_crt_effect.png",    "effect_circle.png",
@@ -63,10 +94,10 @@ void preloadBattlePictures() {
         "episode_final_lula.png", "episode_final_lula2.png", "zombieBoss_hpMaterBase.png",
         "zombieBoss_hpMater.png", "bossTimeBase.png",        "bossTimeBaseMeter.png",
         "bossTimeBaseUe.png",     "info_escape_btn2.png"};
-    preloadPictures(pictures);
+    forEach(pictures, each);
 }
 
-void preloadScreenPictures() {
+void screenPictures(const EachPicture& each) {
     static constexpr const char* pictures[] = {
         // Effects
         "gold_chokin_effect.png", "gold_chokinBtn.png", "zombie_hpMaterBase.png", "zombie_hpMater.png",
@@ -93,39 +124,40 @@ void preloadScreenPictures() {
         "cm_alertWindow_s.png", "cm_alertBtn_ok.png", "cm_alertBtn_yes.png", "cm_alertBtn_no.png",
         "gacha_alertWindow.png", "pause_playBtn.png", "pause_twBtn.png", "alertWindow_prestage.png",
         "prestage_alertWindow2.png", "prestage_alertBtnLong.png"};
-    preloadPictures(pictures);
+    forEach(pictures, each);
     for (const char* window : {"alertWin_video", "alertWin_review"})
-        engine::assets().preload(Localize::localize(fmt::format("{}_hanz.png", window),
-                                                    fmt::format("{}_en.png", window),
-                                                    fmt::format("{}_ja.png", window)));
+        each(engine::assets().picture(Localize::localize(fmt::format("{}_hanz.png", window),
+                                                         fmt::format("{}_en.png", window),
+                                                         fmt::format("{}_ja.png", window))));
     // The members' and boosts' icons, and the thirteen episodes'.
     for (const auto& [family, count] : {std::pair{"icon_party{:02}.png", partySize},
                                         {"icon_boost{:02}.png", boostCount},
                                         {"event{:02}_icon.png", 13}})
         for (int number = 1; number <= count; ++number)
-            engine::assets().preload(fmt::format(fmt::runtime(family), number));
+            each(engine::assets().picture(fmt::format(fmt::runtime(family), number)));
+}
+
+} // namespace
+
+void preloadBattlePictures() {
+    battlePictures(preload);
+}
+
+void preloadScreenPictures() {
+    screenPictures(preload);
 }
 
 void scenes::decodeGameAhead() {
-    static constexpr const char* pictures[] = {
-        "cm_tapShield.png",    "cm_menuBack.png",        "cm_menuBtn.png",     "cm_coinBase.png",
-        "cm_cameraBtn.png",    "cm_settingBtn.png",      "cm_infoBack.png",    "info_pause_btn.png",
-        "skill_baseImage.png", "skill_meterImage.png",   "skill_lightOn.png",  "skill_feverOn.png",
-        "skill_swat_swat.png", "screenTexture.png",      "screenMask.png",     "gold_chokin_effect.png",
-        "gold_chokinBtn.png",  "zombie_hpMaterBase.png", "zombie_hpMater.png", "skill_lightOff.png",
-        "skill_feverOff.png",  "particle_chip.png",      "particle_smoke.png", "particle_drop.png"};
-    const auto ahead = [](const engine::Picture& picture) { picture.decodeAhead(); };
-    // The largest effect, whose texture alone takes most of a frame to make, goes up with the first frame.
-    ahead(engine::assets().picture("brave_effect01.png"));
-    const StageBand& band = bandOf(engine::store().get(keys::stage));
-    ahead(engine::assets().picture(band.picture));
-    for (const char* picture : pictures)
-        ahead(engine::assets().picture(picture));
-    for (const std::string_view figures : {std::string_view("brave"), band.zombies.set})
-        std::ranges::for_each(engine::assets().animations(figures).sheets, ahead);
-    for (int member = 0; member < std::ssize(members); ++member)
-        if (member == Swat || engine::store().get(keys::partyLevel[member]) != 0)
-            std::ranges::for_each(engine::assets().animations(members[member].set).sheets, ahead);
+    firstFramePictures([](const engine::Picture& picture) { picture.decodeAhead(); });
+}
+
+std::vector<const engine::Picture*> scenes::gamePictures() {
+    std::vector<const engine::Picture*> pictures;
+    const auto add = [&](const engine::Picture& picture) { pictures.push_back(&picture); };
+    firstFramePictures(add);
+    battlePictures(add);
+    screenPictures(add);
+    return pictures;
 }
 
 } // namespace vortanel

@@ -16,9 +16,12 @@
 namespace vortanel {
 namespace {
 
+/// The effects that a fight in an episode can show.
+constexpr const char* effects[] = {"brave_effect01.png", "brave_crt_effect.png", "effect_circle.png",
+                                   "dark_effect01_moto.png", "dark_effect01.png"};
+
 void preloadAssets() {
-    for (const char* picture : {"brave_effect01.png", "brave_crt_effect.png", "effect_circle.png",
-                                "dark_effect01_moto.png", "dark_effect01.png"})
+    for (const char* picture : effects)
         engine::assets().preload(picture);
     for (const char* sound :
          {"bgm_main.mp3",      "bgm_boss.mp3",      "bgmCdc.mp3",          "bgmIsaac.mp3",
@@ -47,7 +50,7 @@ bool postsPicture(const StoryStep& step) {
 
 /// The pictures that the episode to play shows beyond its preload list, in the order in which they first
 /// show: the stage, the chat, the balloons and the ending.
-std::vector<const engine::Picture*> episodePictures() {
+std::vector<const engine::Picture*> picturesShown() {
     std::vector<const engine::Picture*> pictures;
     const Script* script = findScript(store().get(keys::episodeNo), store().get(keys::story));
     if (!script)
@@ -98,8 +101,15 @@ std::vector<const engine::Picture*> episodePictures() {
 } // namespace
 
 void scenes::decodeEpisodeAhead() {
-    for (const engine::Picture* picture : episodePictures())
+    for (const engine::Picture* picture : picturesShown())
         picture->decodeAhead();
+}
+
+std::vector<const engine::Picture*> scenes::episodePictures() {
+    auto pictures = picturesShown();
+    for (const char* picture : effects)
+        pictures.push_back(&engine::assets().picture(picture));
+    return pictures;
 }
 
 Ref<EpisodeScene> EpisodeScene::create() {
@@ -121,7 +131,7 @@ void EpisodeScene::init() {
 
     preloadAssets();
     // Whatever is decoded by the first frame goes up with it, and the rest as it is ready.
-    for (const engine::Picture* picture : episodePictures()) {
+    for (const engine::Picture* picture : picturesShown()) {
         picture->decodeAhead();
         engine::assets().preload(*picture);
     }
@@ -184,6 +194,7 @@ void EpisodeScene::onGameView() {
         .at(irisClosingSeconds,
             [this] {
                 addBlackCover(*this);
+                director().makeRoomAhead(scenes::gamePictures());
                 for (int member = 0; member < crowdSize; ++member)
                     monsLayer[member]->cancel(driftTag(member));
             })
@@ -202,6 +213,7 @@ void EpisodeScene::onEventSkip() {
     showPicture(*this, "cm_black.png", {.at = designSize.center(), .opacity = 0}, {act::fadeTo(4, 255)});
     add(Menu::create("tapShield.png"), designSize.center(), layer::tapShield);
     after(0, scenes::decodeGameAhead);
+    after(4, [] { director().makeRoomAhead(scenes::gamePictures()); });
     after(5, [] { director().replaceScene(scenes::game, 1); });
 }
 

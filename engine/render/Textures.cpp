@@ -134,8 +134,13 @@ void Textures::releaseAll() {
     ageAndPrune(pool_, [this](std::size_t count) { deletePooled(count); });
     ageAndPrune(singlePool_, [this](std::size_t count) { deletePooledSingles(count); });
     singles_.takeAll();
-    std::ranges::move(singlesInUse_, std::back_inserter(singlePool_));
+    // What was made for the scene now beginning is the last to go, after what the scene before used.
+    const auto ahead = std::stable_partition(singlePool_.begin(), singlePool_.end(),
+                                             [](const Single& pooled) { return !pooled.isAhead; });
+    singlePool_.insert(ahead, singlesInUse_.begin(), singlesInUse_.end());
     singlesInUse_.clear();
+    for (Single& pooled : singlePool_)
+        pooled.isAhead = false;
     std::ptrdiff_t kept = 0;
     std::size_t excess = singlePool_.size();
     while (excess > 0 && (kept += singlePool_[excess - 1].bytes()) <= pooledSingleBytesAtMost)
@@ -305,7 +310,10 @@ std::vector<std::pair<int, int>> Textures::roomFor(const std::vector<const Pictu
             ++spare[{inUse.width, inUse.height}];
     std::vector<std::pair<int, int>> sizes;
     std::ptrdiff_t sharedArea = 0;
+    std::set<const Picture*> counted; // A picture that is asked for twice needs one texture.
     for (const Picture* picture : pictures) {
+        if (!counted.insert(picture).second)
+            continue;
         const auto width = static_cast<int>(picture->size().width),
                    height = static_cast<int>(picture->size().height);
         if (!asNextScene && (holds(*picture) || (uploading_ && uploading_->picture == picture)))
@@ -328,13 +336,13 @@ std::vector<std::pair<int, int>> Textures::roomFor(const std::vector<const Pictu
     return sizes;
 }
 
-void Textures::makePooled(std::pair<int, int> size) {
+void Textures::makePooled(std::pair<int, int> size, bool isAhead) {
     const auto [width, height] = size;
     const unsigned texture = makeTexture(width, height, nullptr);
     if (width == pageSide && height == pageSide)
         pool_.push_back({texture});
     else
-        singlePool_.push_back({texture, width, height});
+        singlePool_.push_back({texture, width, height, 0, isAhead});
 }
 
 void Textures::makeRoomFor(const std::vector<const Picture*>& pictures) {
@@ -365,14 +373,18 @@ void Textures::makeRoomAhead(const std::vector<const Picture*>& pictures) {
 }
 
 void Textures::makeSomeRoomAhead() {
-    // At least one a frame, however long it takes.
+    // At least one a frame, however long it takes, and then each that the time left is likely to cover,
+    // judged by what the last cost for its size: a large one is left to be the first of the next frame.
     const double end = threadMilliseconds() + aheadMillisecondsAFrame;
-    do {
-        if (ahead_.empty())
+    for (bool isFirst = true; !ahead_.empty(); isFirst = false) {
+        const auto [width, height] = ahead_.back();
+        const double bytes = static_cast<double>(width) * height * 4, start = threadMilliseconds();
+        if (!isFirst && start + bytes * aheadMillisecondsAByte_ > end)
             return;
-        makePooled(ahead_.back());
+        makePooled(ahead_.back(), true);
         ahead_.pop_back();
-    } while (threadMilliseconds() < end);
+        aheadMillisecondsAByte_ = (threadMilliseconds() - start) / bytes;
+    }
 }
 
 Placement Textures::upload(const Image& image) {

@@ -27,7 +27,7 @@ struct GlyphImage {
 /// `makeRoomAhead`, as a scene's screen goes black before the next, does the same a little each frame.
 /// Memory asks for textures back through disuse: one that two scenes in a row leave in its pool is let go of
 /// as the next scene begins. The page pool never keeps more than `pooledPagesAtMost` pages, nor the other
-/// more than `pooledSingleBytesAtMost`, the longest unused going first.
+/// more than `pooledSingleBytesAtMost`, the longest unused going first and what was made ahead last.
 class Textures {
 public:
     struct Glyph {
@@ -144,6 +144,7 @@ private:
         unsigned texture;
         int width, height;
         int scenesUnused = 0;
+        bool isAhead = false; ///< Made for the scene to come.
 
         std::ptrdiff_t bytes() const { return std::ptrdiff_t{width} * height * 4; }
     };
@@ -168,7 +169,7 @@ private:
     std::vector<std::pair<int, int>> roomFor(const std::vector<const Picture*>& pictures,
                                              bool asNextScene) const;
     /// Makes a texture of this size into its pool.
-    void makePooled(std::pair<int, int> size);
+    void makePooled(std::pair<int, int> size, bool isAhead = false);
     void makeSomeRoomAhead();
     /// Each lets go of the first `count` in its pool.
     void deletePooled(std::size_t count);
@@ -183,6 +184,7 @@ private:
     std::list<const Picture*> preparing_; ///< Decoding in the background.
     std::optional<Uploading> uploading_;
     std::vector<std::pair<int, int>> ahead_; ///< Still to make ahead, the last first.
+    double aheadMillisecondsAByte_ = 0;      ///< What making the last of them cost.
     std::set<std::string> decodedUnasked_;
 };
 

@@ -443,6 +443,17 @@ TEST_F(DrawingTest, TexturesMadeAheadServeTheNextSceneSoThatItMakesNone) {
     EXPECT_EQ(textures.roomAheadLeft(), 0);
 }
 
+// A scene's lists can name a picture twice; it still takes one texture.
+TEST_F(DrawingTest, APictureAskedForTwiceAheadHasOneTextureMade) {
+    addPicture("large.png", {"rgbwr", "gbwrg", "bwrgb", "wrgbw", "rgbwr"}, 240);
+    const Picture& large = assets().picture("large.png");
+    director().runScene([] { return Scene::create(Layer::create()); });
+    draw();
+    director().makeRoomAhead({&large, &large});
+    EXPECT_TRUE(vortanel::test::eventually([&] { return draw(), renderer.textures().roomAheadLeft() == 0; }));
+    EXPECT_EQ(renderer.textures().pooledSingles(), 1);
+}
+
 TEST_F(DrawingTest, ADamagedPreloadedPictureIsReportedOnceAndDrawsNothing) {
     addFile("torn.png", addPicture("whole.png", {"rg"}).substr(0, 50));
     assets().preload("torn.png");

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <ctime>
+
 namespace vortanel::test {
 namespace {
 
@@ -22,10 +24,11 @@ TEST(Bench, RefusesToMeasureWithoutItsAssets) {
     }
 }
 
-// The frame that makes a scene costs tens of times an ordinary one, so a switch counted as a frame, or the
-// start counted as either, shows; and a tour that misses a part of the game must fail rather than report a
-// figure over fewer frames than it names.
+// A switch into a scene that takes a third of a second to make must count as a switch and not as a frame,
+// as the start must count as neither; and a tour that misses a part of the game must fail rather than
+// report a figure over fewer frames than it names.
 TEST(Bench, TourKeepsSwitchesApartFromFramesAndFailsShortOfWhatItMeantToSee) {
+    constexpr double makingMs = 300;
     Player game;
     HeavyScene::prepareSave(game);
     game.launch();
@@ -33,9 +36,20 @@ TEST(Bench, TourKeepsSwitchesApartFromFramesAndFailsShortOfWhatItMeantToSee) {
     tour.startCounting();
     EXPECT_THAT([&] { tour.playUntil([] { return false; }, "the moon"); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("did not reach the moon")));
-    const double worstSwitch = tour.worstSwitch({"SplashScene>GameScene"});
+    engine::director().replaceScene([] {
+        const auto threadMs = [] {
+            std::timespec time{};
+            ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+            return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+        };
+        for (const double start = threadMs(); threadMs() < start + makingMs;) {
+        }
+        return engine::Scene::create(engine::Layer::create());
+    });
+    tour.play(0.5);
     EXPECT_GT(tour.worstFrame(), 0);
-    EXPECT_GT(worstSwitch, 3 * tour.worstFrame());
+    EXPECT_LT(tour.worstFrame(), makingMs);
+    EXPECT_GE(tour.worstSwitch({"SplashScene>GameScene", "GameScene>Layer"}), makingMs);
     EXPECT_THROW(tour.worstSwitch({"GameScene>EpisodeScene"}), std::runtime_error);
 }
 

@@ -25,6 +25,7 @@ void GameScene::onEventView() {
 
 void GameScene::onIrisClosed() {
     addBlackCover(*this);
+    director().makeRoomAhead(scenes::episodePictures());
     for (int slot = 0; slot < crowdSize; ++slot)
         monsterNodes[slot]->cancel(driftTag(slot));
 }
