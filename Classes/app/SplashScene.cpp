@@ -65,6 +65,9 @@ engine::Ref<SplashScene> SplashScene::create() {
     title->run({wait(1), fadeTo(0.5f, 255), wait(4), call(lookUp), fadeTo(0.5f, 0), call(makeRoom), wait(1)});
     splash->after(7, onSplashFinished);
     engine::assets().preload("splash.png");
+    // The largest picture of the main scene and of the episodes, whose texture no frame's budget covers,
+    // gets it in the game's first frame, which is long anyway.
+    engine::director().makeRoomAhead({&engine::assets().picture("brave_effect01.png")});
     // Once the first frame is up: looking the pictures up takes a while.
     splash->after(0, opensOnStory() ? scenes::decodeEpisodeAhead : scenes::decodeGameAhead);
     return splash;

@@ -171,7 +171,11 @@ void Textures::place(const Picture& picture, Picture::Decoded decoded) {
 }
 
 void Textures::prepare(const std::function<const Picture*()>& wanted, bool eager) {
-    makeSomeRoomAhead();
+    if (eager)
+        while (!ahead_.empty())
+            makeSomeRoomAhead();
+    else
+        makeSomeRoomAhead();
     const std::ptrdiff_t frameBudget = eager ? std::numeric_limits<std::ptrdiff_t>::max() / 2 : uploadBudget;
     std::ptrdiff_t budget = frameBudget - continueUploading(frameBudget);
     // What was decoded ahead of time needs no decoder.

@@ -54,7 +54,8 @@ public:
     }
     /// Uploads what has been decoded in the background, a few megabytes a frame, and keeps a few more of
     /// those that `wanted` gives (null for none) decoding. It never waits. When `eager`, as in a scene's
-    /// first frame, which is long anyway, it uploads all that is ready.
+    /// first frame, which is long anyway, it uploads all that is ready, and makes all that is to be made
+    /// ahead.
     void prepare(const std::function<const Picture*()>& wanted, bool eager = false);
     /// Makes ready, ahead of their upload, the textures that these pictures will go to: pages for the small
     /// ones, plus one for whatever else comes, and a texture of its own for each large one.

@@ -44,10 +44,10 @@ void Director::runScene(const SceneFactory& makeScene) {
     // Each scene queues its own preloads as it is made.
     assets().forgetPreloads();
     const unsigned round = Picture::beginAskingRound();
+    roomAhead_.reset();
     scene_ = makeScene();
     assets().forgetPicturesAskedBefore(round);
     sceneIsNew_ = true;
-    roomAhead_.reset();
 }
 
 void Director::replaceScene(SceneFactory makeScene, float fadeSeconds) {

@@ -37,7 +37,8 @@ public:
     /// Does the same when the current frame is over, or half way through a fade through black.
     void replaceScene(SceneFactory makeScene, float fadeSeconds = 0);
     /// Has the textures of these pictures made, a little each frame from the next drawn on, until the next
-    /// scene begins: for a scene whose screen has gone black before it gives way to one that draws them.
+    /// scene begins: for a scene whose screen has gone black before it gives way to one that draws them. A
+    /// scene that asks as it is made has them all made in its first frame, which is long anyway.
     void makeRoomAhead(std::vector<const Picture*> pictures) { roomAhead_ = std::move(pictures); }
     /// Null before the first.
     const Ref<Scene>& scene() const { return scene_; }

@@ -443,6 +443,23 @@ TEST_F(DrawingTest, TexturesMadeAheadServeTheNextSceneSoThatItMakesNone) {
     EXPECT_EQ(textures.roomAheadLeft(), 0);
 }
 
+// A scene that asks as it is made, for more than a frame's worth, has all of it made in its first frame.
+TEST_F(DrawingTest, RoomAskedForAsASceneIsMadeIsAllMadeInItsFirstFrame) {
+    const std::string large = addPicture("large0.png", {"rgbwr", "gbwrg", "bwrgb", "wrgbw", "rgbwr"}, 240);
+    std::vector<const Picture*> pictures;
+    for (int i = 0; i < 100; ++i) {
+        addFile("large" + std::to_string(i) + ".png", large);
+        pictures.push_back(&assets().picture("large" + std::to_string(i) + ".png"));
+    }
+    director().runScene([&] {
+        director().makeRoomAhead(pictures);
+        return Scene::create(Layer::create());
+    });
+    draw();
+    EXPECT_EQ(renderer.textures().roomAheadLeft(), 0);
+    EXPECT_EQ(renderer.textures().pooledSingles(), 100);
+}
+
 // A scene's lists can name a picture twice; it still takes one texture.
 TEST_F(DrawingTest, APictureAskedForTwiceAheadHasOneTextureMade) {
     addPicture("large.png", {"rgbwr", "gbwrg", "bwrgb", "wrgbw", "rgbwr"}, 240);
