@@ -15,13 +15,16 @@ void require(bool reached, std::string_view what);
 
 /// Plays the game as the host does, a frame drawn for every step and every frame timed by the main thread's
 /// processor time. The first frame of each scene is a switch, which also made the scene and let go of the one
-/// before; the very first, which starts the game, is neither a switch nor a frame. As on the host, no frame
-/// waits for a capture's file.
+/// before; the very first, which starts the game, is neither a switch nor a frame. As on the host, a capture
+/// is read in the frame drawn after the step that asks for it, and no frame waits for its file.
 class Tour {
 public:
     using Tab = Player::Tab;
 
-    explicit Tour(Player& game) : game_(game) { engine::director().setWaitsForCaptures(false); }
+    explicit Tour(Player& game) : game_(game) {
+        engine::director().setWaitsForCaptures(false);
+        game_.setDrawsEveryFrame(true);
+    }
 
     GameScene& scene() const;
     /// The worst frame while counting.

@@ -93,7 +93,7 @@ void Runner::step() {
     ++frames_;
     engine::http().awaitAnswers(requestPatience);
     director().step();
-    if (director().wantsCapture())
+    if (!drawsEveryFrame_ && director().wantsCapture())
         director().draw(renderer());
 }
 

@@ -77,8 +77,10 @@ public:
     /// The name of the running scene's class.
     std::string sceneName() const;
 
-    /// Plays 60 frames a second. A request under way is given a moment of real time to be answered.
+    /// Plays 60 frames a second. A request under way is given a moment of real time to be answered. A frame
+    /// in which the screen is to be captured is drawn then, unless the caller draws every frame itself.
     void wait(double seconds);
+    void setDrawsEveryFrame(bool draws) { drawsEveryFrame_ = draws; }
     /// Plays frame by frame until the condition holds; false if it has not after `limit` seconds.
     bool waitUntil(const std::function<bool()>& condition, double limit = 60);
     /// Seconds on the virtual clock, time away included.
@@ -137,6 +139,7 @@ private:
     std::deque<std::uint32_t> queuedRolls_;
     std::int64_t frames_ = 0;
     double framesOwed_ = 0; ///< What earlier waits were rounded by.
+    bool drawsEveryFrame_ = false;
     double secondsAway_ = 0;
     std::vector<TimedEvent> events_;
     std::set<std::string> missing_;
