@@ -71,7 +71,7 @@ void preloadBattleSounds() {
         "se_party11_2.mp3",    "se_party12.mp3",      "se_party13_1.mp3", "se_party13_2.mp3",
         "se_party14_2.mp3",    "se_party14_1.mp3",    "se_gun01.mp3",     "seDead.mp3",
         "se_dead01.mp3",       "se_dead02.mp3",       "seBossAlert.mp3",  "seBossDead.mp3",
-        "seBossEscape.mp3",    "se_cure.mp3"};
+        "seBossEscape.mp3",    "se_cure.mp3",         "seGogogo.mp3",     "se_party04_2.mp3"};
     for (const char* sound : sounds)
         engine::audio().preloadEffect(sound);
 }

@@ -24,14 +24,14 @@ void preloadAssets() {
     for (const char* picture : effects)
         engine::assets().preload(picture);
     for (const char* sound :
-         {"bgm_main.mp3",      "bgm_boss.mp3",      "bgmCdc.mp3",          "bgmIsaac.mp3",
-          "bgmForest.mp3",     "bgmGranpaDie.mp3",  "bgm_rain.mp3",        "bgm_end.mp3",
-          "bgmEnd.mp3",        "se_kettei.mp3",     "se_braveCRT.mp3",     "se_cansel.mp3",
-          "se_talk.mp3",       "se_limeSend.mp3",   "se_notification.mp3", "se_dead01.mp3",
-          "se_dead02.mp3",     "seGogogo.mp3",      "seBossDead.mp3",      "se_party09.mp3",
-          "se_party06_1.mp3",  "se_weak.mp3",       "se_kaminari.mp3",     "seMove.mp3",
-          "se_levelup.wav",    "se_fighterFly.mp3", "se_explosion01.mp3",  "se_explosion02.mp3",
-          "se_explosion03.mp3"})
+         {"bgm_main.mp3",       "bgm_boss.mp3",      "bgmCdc.mp3",          "bgmIsaac.mp3",
+          "bgmForest.mp3",      "bgmGranpaDie.mp3",  "bgm_rain.mp3",        "bgm_end.mp3",
+          "bgmEnd.mp3",         "se_kettei.mp3",     "se_braveCRT.mp3",     "se_cansel.mp3",
+          "se_talk.mp3",        "se_limeSend.mp3",   "se_notification.mp3", "se_dead01.mp3",
+          "se_dead02.mp3",      "seGogogo.mp3",      "seBossDead.mp3",      "se_party09.mp3",
+          "se_party06_1.mp3",   "se_weak.mp3",       "se_kaminari.mp3",     "seMove.mp3",
+          "se_levelup.wav",     "se_fighterFly.mp3", "se_explosion01.mp3",  "se_explosion02.mp3",
+          "se_explosion03.mp3", "se_camera.mp3",     "seDead.mp3"})
         audio().preloadEffect(sound);
 }
 
