@@ -50,6 +50,8 @@ void fightBosses(Tour& tour, Player& game) {
     tour.play(0.5);
     require(game.pressAny({buttons::yes.normal}), "the question whether to run");
     tour.playUntil([&] { return tour.heard("seBossEscape.mp3"); }, "the escape");
+    // The boss fades out before the waves begin again from the first, which would undo a wave set earlier.
+    tour.playUntil([&] { return game.get(keys::stageMonster) == 1; }, "the waves after the escape");
     tour.play(1);
 
     leadUpToBoss();
