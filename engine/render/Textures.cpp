@@ -374,11 +374,15 @@ void Textures::makeRoomFor(const std::vector<const Picture*>& pictures) {
 void Textures::makeRoomAhead(const std::vector<const Picture*>& pictures) {
     ahead_ = roomFor(pictures, true);
     std::ranges::reverse(ahead_);
+    // The frame that asks has enough to do: the black cover has come, or the scene has begun.
+    aheadWaitsAFrame_ = true;
 }
 
 void Textures::makeSomeRoomAhead() {
     // At least one a frame, however long it takes, and then each that the time left is likely to cover,
     // judged by what the last cost for its size: a large one is left to be the first of the next frame.
+    if (std::exchange(aheadWaitsAFrame_, false))
+        return;
     const double end = threadMilliseconds() + aheadMillisecondsAFrame;
     for (bool isFirst = true; !ahead_.empty(); isFirst = false) {
         const auto [width, height] = ahead_.back();

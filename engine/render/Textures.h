@@ -60,9 +60,9 @@ public:
     /// Makes ready, ahead of their upload, the textures that these pictures will go to: pages for the small
     /// ones, plus one for whatever else comes, and a texture of its own for each large one.
     void makeRoomFor(const std::vector<const Picture*>& pictures);
-    /// The same, for the pictures of a scene still to come, made into the pools a few at a time in the
-    /// frames that follow, which the caller knows to be black, about `aheadMillisecondsAFrame` of work each,
-    /// until the next scene begins. Each call replaces what the last left to make.
+    /// The same, for the pictures of a scene still to come, made into the pools a few at a time from the
+    /// frame after this one on, in frames that the caller knows to be black, about `aheadMillisecondsAFrame`
+    /// of work each, until the next scene begins. Each call replaces what the last left to make.
     void makeRoomAhead(const std::vector<const Picture*>& pictures);
     /// How many textures are still to be made ahead.
     int roomAheadLeft() const { return static_cast<int>(ahead_.size()); }
@@ -186,6 +186,7 @@ private:
     std::optional<Uploading> uploading_;
     std::vector<std::pair<int, int>> ahead_; ///< Still to make ahead, the last first.
     double aheadMillisecondsAByte_ = 0;      ///< What making the last of them cost.
+    bool aheadWaitsAFrame_ = false;
     std::set<std::string> decodedUnasked_;
 };
 

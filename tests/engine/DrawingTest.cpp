@@ -426,6 +426,8 @@ TEST_F(DrawingTest, TexturesMadeAheadServeTheNextSceneSoThatItMakesNone) {
         director().makeRoomAhead(pictures);
         const int before = Textures::made();
         draw();
+        EXPECT_EQ(Textures::made(), before) << "in the frame that asks";
+        draw();
         EXPECT_GT(Textures::made(), before);
         EXPECT_TRUE(vortanel::test::eventually([&] { return draw(), textures.roomAheadLeft() == 0; }));
         EXPECT_EQ(madeByNext(), 0) << "in visit " << visit;
