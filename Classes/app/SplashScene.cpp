@@ -2,6 +2,7 @@
 
 #include "Classes/app/Keys.h"
 #include "Classes/app/Scenes.h"
+#include "Classes/common/Zombies.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Painter.h"
@@ -66,8 +67,10 @@ engine::Ref<SplashScene> SplashScene::create() {
     splash->after(7, onSplashFinished);
     engine::assets().preload("splash.png");
     // The largest picture of the main scene and of the episodes, whose texture no frame's budget covers,
-    // gets it in the game's first frame, which is long anyway.
+    // gets it in the game's first frame, which is long anyway; and the bosses' figures, which take most of a
+    // frame to read, are read then.
     engine::director().makeRoomAhead({&engine::assets().picture("brave_effect01.png")});
+    engine::assets().animations(bossSet);
     // Once the first frame is up: looking the pictures up takes a while.
     splash->after(0, opensOnStory() ? scenes::decodeEpisodeAhead : scenes::decodeGameAhead);
     return splash;
