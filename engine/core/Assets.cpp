@@ -14,19 +14,13 @@
 namespace engine {
 namespace {
 
-std::string bytesOf(const std::optional<std::filesystem::path>& file) {
+/// The file's bytes, or no more of its first than `atMost`.
+std::string bytesOf(const std::optional<std::filesystem::path>& file,
+                    std::size_t atMost = std::string::npos) {
     std::ifstream stream(file.value_or(""), std::ios::binary | std::ios::ate);
-    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(stream.tellg(), 0)), '\0');
+    const auto size = static_cast<std::size_t>(std::max<std::streamoff>(stream.tellg(), 0));
+    std::string bytes(std::min(size, atMost), '\0');
     return stream.seekg(0).read(bytes.data(), std::ssize(bytes)) ? std::move(bytes) : std::string();
-}
-
-/// As many of the file's first bytes as it has, up to `count`.
-std::string firstBytesOf(const std::optional<std::filesystem::path>& file, std::size_t count) {
-    std::ifstream stream(file.value_or(""), std::ios::binary);
-    std::string bytes(count, '\0');
-    stream.read(bytes.data(), static_cast<std::streamsize>(count));
-    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(stream.gcount(), 0)));
-    return bytes;
 }
 
 template <class Cache, class Load>
@@ -59,7 +53,7 @@ const Picture& Assets::picture(std::string_view file) {
     return cached(pictures_, file, [&] {
         const auto path = files_.find(file);
         return orEmpty(
-            Picture::fromPng(file, firstBytesOf(path, Picture::headerBytes), std::bind_front(bytesOf, path)),
+            Picture::fromPng(file, bytesOf(path, Picture::headerBytes), [path] { return bytesOf(path); }),
             file, files_);
     });
 }
