@@ -394,6 +394,8 @@ private:
     void stopGameWhileOpen(ModalWindow& window);
     void openTutorial(const Tutorial& tutorial);
     void showNextTutorial();
+    bool isTutorialOnScreen() const;
+    void showHeldTutorial();
     void showSettingCaptions();
     void toggleSetting(const keys::IntKey& key);
     Ref<ModalWindow> openSidePanel(std::string_view title, Step close);

@@ -26,6 +26,8 @@ struct GameState : GameProperties {
     std::string alertText, shareText;
     Ref<ModalWindow> alertLayer, popupLayer, tutorialLayer, settingLayer, eventArchiveLayer, statsLayer;
     std::array<Ref<Label>, 8> settingRowLabels, statValueLabels;
+    /// A tutorial that came due while another was on the screen; it opens once that one is closed.
+    bool nextTutorialHeld = false, goldTutorialHeld = false;
     bool pauseShareBusy = false;
     bool leavingForStory = false;
 

@@ -4,6 +4,8 @@
 #include "Classes/game/screens/TutorialTexts.h"
 #include "engine/scene/ClippingNode.h"
 
+#include <utility>
+
 namespace vortanel {
 
 /// An explanation with a spotlight and a finger that points into it. Positions are on the screen.
@@ -19,12 +21,13 @@ namespace {
 
 constexpr int dimOpacity = 204;
 
-Ref<ModalWindow> slideWindowIn(Node& scene, std::string_view picture, int dim, float rise = 0) {
+Ref<ModalWindow> slideWindowIn(Node& scene, std::string_view picture, int dim, std::function<void()> closed,
+                               float rise = 0) {
     auto window = ModalWindow::open(
         scene, {.picture = picture, .z = layer::tutorial, .dimOpacity = dim, .popSeconds = 0});
     window->frame().setPosition({designSize.width, rise});
     window->frame().run({act::moveTo(0.4f, {0, rise}, ease::backOut())});
-    window->addButton(buttons::ok, window->centered(3 * u), sounds::cancel);
+    window->addButton(buttons::ok, window->centered(3 * u), sounds::cancel, std::move(closed));
     return window;
 }
 
@@ -50,13 +53,22 @@ void GameScene::onFirstBootTutorial() {
 void GameScene::onGoldTutorial() {
     if (store().get(keys::tutorialGold) != 0)
         return;
+    if (isTutorialOnScreen()) {
+        goldTutorialHeld = true;
+        return;
+    }
     alertText = Localize::localize(tutorialText::gold);
     onTutorial_gold();
     store().set(keys::tutorialGold, 1);
 }
 
-// One after each of the first four waves; a skill comes fully charged with its own.
+// One after each of the first four waves; a skill comes fully charged with its own. A wave cleared while a
+// tutorial is still being read holds the next one until that window is closed, so that they never pile up.
 void GameScene::showNextTutorial() {
+    if (isTutorialOnScreen()) {
+        nextTutorialHeld = true;
+        return;
+    }
     const auto teach = [this](const keys::IntKey& key, const LocalizedText& text, Step open) {
         alertText = Localize::localize(text);
         (this->*open)();
@@ -84,8 +96,21 @@ void GameScene::showNextTutorial() {
     }
 }
 
+bool GameScene::isTutorialOnScreen() const {
+    return tutorialLayer && !tutorialLayer->isRemoved();
+}
+
+// The steps keep their order: the waves' next one before the gold's.
+void GameScene::showHeldTutorial() {
+    if (std::exchange(nextTutorialHeld, false))
+        showNextTutorial();
+    if (std::exchange(goldTutorialHeld, false))
+        onGoldTutorial();
+}
+
 void GameScene::onTutorial_tap() {
-    tutorialLayer = slideWindowIn(*this, "cm_alertWindow_s.png", dimOpacity);
+    tutorialLayer =
+        slideWindowIn(*this, "cm_alertWindow_s.png", dimOpacity, call(&GameScene::showHeldTutorial));
     tutorialLayer->addMessage(alertText, 8.75f * u);
     showEffect(*tutorialLayer, {"tutorial_yubi_tap.png", 2, 1, 0.3f, engine::Flipbook::forever},
                {.at = {-20, 300}});
@@ -115,7 +140,8 @@ void GameScene::onTutorial_gold() {
 }
 
 void GameScene::openTutorial(const Tutorial& tutorial) {
-    tutorialLayer = slideWindowIn(*this, tutorial.window, 0, riseClearOfFinger(tutorial));
+    tutorialLayer = slideWindowIn(*this, tutorial.window, 0, call(&GameScene::showHeldTutorial),
+                                  riseClearOfFinger(tutorial));
     const Vec2 origin = tutorialLayer->position();
     tutorialLayer
         ->add(engine::ClippingNode::create(Sprite::create("tutorialMask.png"),

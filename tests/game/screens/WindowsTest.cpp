@@ -86,6 +86,47 @@ TEST(Windows, ATutorialFollowsEachOfTheFirstFourWaves) {
     EXPECT_FALSE(fresh.find(Browsing::ok));
 }
 
+// The soldier clears a wave every few seconds whatever the player does, and each wave owes the next tutorial.
+TEST(Windows, ATutorialLeftOpenForAMinuteHoldsTheNextUntilItIsClosed) {
+    Runner fresh;
+    GameScene& scene = fresh.launchInto<GameScene>();
+    struct Lesson {
+        const char* words;
+        const keys::IntKey* shown;
+        const keys::IntKey* meter;
+    };
+    const Lesson lessons[] = {{"Tap the screen to attack.", &keys::firstBoot, nullptr},
+                              {"opening the menu", &keys::tutorialMenu, nullptr},
+                              {"Lightning of Legend", &keys::tutorialLight, &keys::skillATime},
+                              {"S.W.A.T joins", &keys::tutorialSwat, &keys::skillCTime},
+                              {"Fever of Legend", &keys::tutorialFever, &keys::skillBTime},
+                              {"Even when you do not have the app running", &keys::tutorialGold, nullptr}};
+    for (const Lesson& lesson : lessons) {
+        SCOPED_TRACE(lesson.words);
+        const Lesson* next = &lesson + 1 == std::end(lessons) ? nullptr : &lesson + 1;
+        ASSERT_TRUE(fresh.waitUntil([&] { return fresh.find(Browsing::ok).has_value(); }));
+        const int kills = fresh.get(keys::killMonster);
+        // A minute away brings gold to collect, which the last one explains.
+        if (next == &lessons[5])
+            fresh.foreground(60);
+        fresh.wait(60);
+        ASSERT_GE(fresh.get(keys::killMonster), kills + 12);
+        EXPECT_EQ(windowsOnScreen(scene).size(), 1);
+        EXPECT_TRUE(fresh.showsText(lesson.words));
+        EXPECT_EQ(fresh.get(*lesson.shown), 1);
+        EXPECT_TRUE(!lesson.meter || fresh.get(*lesson.meter) == lesson.meter->max);
+        EXPECT_TRUE(!next || fresh.get(*next->shown) == 0);
+        fresh.tap(Browsing::ok);
+        if (next) {
+            fresh.wait(0.5); // The one held comes at once.
+            EXPECT_TRUE(fresh.showsText(next->words)) << next->words;
+            EXPECT_FALSE(fresh.showsText(lesson.words));
+        }
+    }
+    fresh.wait(60);
+    EXPECT_FALSE(fresh.find(Browsing::ok));
+}
+
 struct EveryScreen : testing::TestWithParam<std::tuple<engine::Language, int>> {
     static engine::Rect boxOf(const Node& node) {
         return node.toScreen().bounds(engine::Rect::of(node.size()));
