@@ -120,7 +120,7 @@ constexpr StoryStep messages[]{
         .lead(0.01f),
     message("onLime02_23", chat::president,
         "加油。小心别被踩着",
-        "good luck. watch for birds",
+        "good luck. look out for birds",
         "がんばー。\nメダカに気をつけて")
         .lead(0.01f).last(),
 };

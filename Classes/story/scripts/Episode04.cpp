@@ -63,7 +63,7 @@ constexpr StoryStep messages[]{
         "国際政治のお邪魔を！\n誠に申し訳ございません！"),
     message("onLime04_16", chat::hero,
         "问题在下自己咽了。\n阁下万福金安。",
-        "I shall swallow the question. May the sun et cetera.",
+        "I shall swallow the question. May the sun, et cetera.",
         "質問は飲み込みます。\nご機嫌麗しゅう存じます。"),
     sticker("onLime04_17", chat::presidentSticker, "episode_stamp_good.png").last(),
 };

@@ -147,7 +147,7 @@ constexpr StoryStep messages[]{
         "うむ。魔王というものは、\n必ず弱い順に手下を出す。\n勇者がほどよく育った頃に、\n自分が倒されるのじゃ。"),
     message("onLime05_27", chat::grandpa,
         "老夫的爷爷常笑道：\n“那厮怕不是个傻子。”",
-        "\"Lovely fellow. Thick as a moat,\" my grandsire oft said of him.",
+        "\"Thick as a moat, that one,\" my grandsire oft said.",
         "祖父もよう笑うとった。\n「あいつアホじゃろ」とな。"),
     message("onLime05_28", chat::grandpa,
         "爷爷的爷爷的太爷爷亦云。\n自始祖那代起便是如此。",
