@@ -22,7 +22,7 @@ std::string wordingOf(engine::SaveNotice notice) {
         return Localize::localize(
                    "存档已损坏，已从最近的备份恢复。\n损坏的文件保留在 ",
                    "Your save was damaged.\nIts latest backup has been restored; the damaged file is kept in ",
-                   "セーブデータが壊れていたため、\n最新のバックアップから復元しました。\n壊れたファイルの保存先: ") +
+                   "セーブデータが壊れていたため、\n最新のバックアップから復元しました。\n壊れたファイルの保存先：") +
                folder;
     case Missing:
         return Localize::localize("找不到存档，已从最近的备份恢复。",
@@ -32,27 +32,27 @@ std::string wordingOf(engine::SaveNotice notice) {
         return Localize::localize(
                    "无法打开存档，已从最近的备份恢复。\n无法打开的文件保留在 ",
                    "Your save could not be opened.\nIts latest backup has been restored; the file is kept in ",
-                   "セーブデータを開けなかったため、\n最新のバックアップから復元しました。\n開けなかったファイルの保存先: ") +
+                   "セーブデータを開けなかったため、\n最新のバックアップから復元しました。\n開けなかったファイルの保存先：") +
                folder;
     case Lost:
         return Localize::localize(
                    "存档已损坏且没有可用的备份，将从头开始。\n损坏的文件保留在 ",
-                   "Your save was damaged and has no usable backup. A new game begins; the damaged file is kept in ",
-                   "セーブデータが壊れていて復元できないため、\n最初から始めます。\n壊れたファイルの保存先: ") +
+                   "Your save was damaged and has no usable backup.\nA new game begins; the damaged file is kept in ",
+                   "セーブデータが壊れていて復元できないため、\n最初から始めます。\n壊れたファイルの保存先：") +
                folder;
     case LostMissing:
         return Localize::localize(
                    "找不到存档，备份也无法使用，将从头开始。\n备份文件保留在 ",
                    "Your save was missing and its backup could not be used. A new game begins; the backup is kept "
                    "in ",
-                   "セーブデータが見つからず、\nバックアップも使えないため、\n最初から始めます。\nバックアップの保存先: ") +
+                   "セーブデータが見つからず、\nバックアップも使えないため、\n最初から始めます。\nバックアップの保存先：") +
                folder;
     case LostUnopened:
         return Localize::localize(
                    "无法打开存档，也没有可用的备份，将从头开始。\n无法使用的文件保留在 ",
-                   "Your save could not be opened and has no usable backup. A new game begins; what could not be "
-                   "used is kept in ",
-                   "セーブデータを開けず、\n使えるバックアップもないため、\n最初から始めます。\n使えなかったファイルの保存先: ") +
+                   "Your save could not be opened and has no usable backup. A new game begins; anything unusable "
+                   "is kept in ",
+                   "セーブデータを開けず、\n使えるバックアップもないため、\n最初から始めます。\n使えなかったファイルの保存先：") +
                folder;
     case WriteFailed:
         break;

@@ -138,6 +138,13 @@ TEST_F(DesktopHostTest, SharingKeepsEveryPictureCopiesTheTextAndSaysSo) {
     EXPECT_THAT(overlayText(), HasSubstr("could not be saved"));
 }
 
+/// Such as "A", which reads as if it had been left behind by the next line.
+bool endsOnAOneLetterWord(std::string_view line) {
+    const auto last = line.find_last_not_of(' ');
+    return last != std::string_view::npos && std::isalpha(static_cast<unsigned char>(line[last])) &&
+           (last == 0 || line[last - 1] == ' ');
+}
+
 TEST(DesktopHost, TellsThePlayerWhatBecameOfADamagedOrMissingSave) {
     const engine::TemporaryFolder folder;
     const auto save = folder.path() / "save.db";
@@ -147,13 +154,17 @@ TEST(DesktopHost, TellsThePlayerWhatBecameOfADamagedOrMissingSave) {
         const auto overlay = std::make_shared<Overlay>();
         DesktopHost host(*overlay);
         host.poll();
-        return std::ranges::any_of(listNodes(*overlay), [&](const NodeInfo& node) {
-            return node.name.find(text) != std::string::npos;
-        });
+        for (const NodeInfo& node : listNodes(*overlay))
+            if (node.name.find(text) != std::string::npos) {
+                for (const std::string& line : node.lines)
+                    EXPECT_FALSE(endsOnAOneLetterWord(line)) << line;
+                return true;
+            }
+        return false;
     };
     const std::string keptIn = "the damaged file is kept in " + folder.path().string();
     writeFile(save, "garbage");
-    EXPECT_TRUE(tells("no usable backup. A new game begins; " + keptIn));
+    EXPECT_TRUE(tells("no usable backup.\nA new game begins; " + keptIn));
     writeFile(save, "garbage");
     EXPECT_TRUE(tells("backup has been restored; " + keptIn)); // That first run has left one.
     fs::remove(save);
