@@ -34,7 +34,8 @@ std::string word(std::uint32_t value, int bytes) {
 
 /// The whole of an MP3 in 16-bit samples at its own rate, as a WAV file in memory, or nothing when it does
 /// not decode from start to end. The mixer's loader holds the sound device for as long as it decodes an MP3,
-/// but not a WAV, which it converts to the very same samples.
+/// but not a WAV. At the device's rate of 44.1 kHz, which every effect we ship has, the WAV gives the very
+/// samples that the loader would have made of the MP3; at another rate the two resample differently.
 std::string decodeMp3(const std::string& file) {
     const std::unique_ptr<mpg123_handle, decltype(&mpg123_delete)> decoder(mpg123_new(nullptr, nullptr),
                                                                            mpg123_delete);
