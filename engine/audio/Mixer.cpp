@@ -34,7 +34,8 @@ std::string word(std::uint32_t value, int bytes) {
 
 /// The whole of an MP3 in 16-bit samples at its own rate, as a WAV file in memory, or nothing when it does
 /// not decode from start to end. The mixer's loader holds the sound device for as long as it decodes an MP3,
-/// but not a WAV, which it converts to the very same samples.
+/// but not a WAV. At the device's rate of 44.1 kHz, which every effect we ship has, the WAV gives the very
+/// samples that the loader would have made of the MP3; at another rate the two resample differently.
 std::string decodeMp3(const std::string& file) {
     const std::unique_ptr<mpg123_handle, decltype(&mpg123_delete)> decoder(mpg123_new(nullptr, nullptr),
                                                                            mpg123_delete);
@@ -98,9 +99,17 @@ std::unique_ptr<Mixer> Mixer::open() {
         if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
             Mix_Init(MIX_INIT_MP3); // Now, rather than on a first decode, which may be on another thread.
             mpg123_init();
-            Mix_AllocateChannels(voiceCount);
+            Mix_AllocateChannels(channelCount);
             Mix_VolumeMusic(MIX_MAX_VOLUME);
-            return std::unique_ptr<Mixer>(new Mixer);
+            auto mixer = std::unique_ptr<Mixer>(new Mixer);
+            // The samples stay 16-bit, but the rate and the number of channels are the device's own.
+            int rate = 0, channels = 0;
+            Uint16 format = 0;
+            Mix_QuerySpec(&rate, &format, &channels);
+            mixer->fadeFrames_ = std::max(1, rate * fadeMilliseconds / 1000);
+            mixer->samplesInFrame_ = std::max(1, channels);
+            Mix_RegisterEffect(MIX_CHANNEL_POST, countBuffer, nullptr, mixer.get());
+            return mixer;
         }
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -112,6 +121,9 @@ Mixer::~Mixer() {
     for (auto& [file, effect] : effects_)
         if (effect.decoding)
             effect.chunk.reset(effect.decoding->abandon().value_or(nullptr));
+    // Before the state that the sound thread's callbacks use goes.
+    Mix_HaltChannel(-1);
+    Mix_UnregisterEffect(MIX_CHANNEL_POST, countBuffer);
     music_.reset();
     effects_.clear();
     Mix_CloseAudio();
@@ -131,11 +143,15 @@ void Mixer::collectPreloads() {
 }
 
 Mix_Chunk* Mixer::loadEffect(const std::filesystem::path& file) {
+    return loaded(file).chunk.get();
+}
+
+Mixer::Effect& Mixer::loaded(const std::filesystem::path& file) {
     const auto [entry, isNew] = effects_.try_emplace(file.native());
     Effect& effect = entry->second;
     if (isNew || effect.decoding)
         keep(entry->first, effect, effect.decoding ? effect.decoding->take() : decode(entry->first));
-    return effect.chunk.get();
+    return effect;
 }
 
 void Mixer::keep(const std::string& file, Effect& effect, Mix_Chunk* chunk) {
@@ -146,29 +162,80 @@ void Mixer::keep(const std::string& file, Effect& effect, Mix_Chunk* chunk) {
 }
 
 void Mixer::playEffect(const std::filesystem::path& file) {
-    Mix_Chunk* effect = loadEffect(file);
-    if (!effect)
+    Effect& effect = loaded(file);
+    // The mixer starts every voice at the start of a buffer, so a second copy asked for before the first has
+    // been mixed would play exactly on top of it, as one at twice the level. The first is heard already.
+    if (!effect.chunk || (effect.startedAfter && buffersMixed_ <= *effect.startedAfter))
         return;
-    const int voice = pickVoice(effect);
-    startOrder_[voice] = ++effectsStarted_;
-    Mix_PlayChannel(voice, effect, 0);
+    const int channel = takeChannel(effect.chunk.get());
+    // A fade out that came as the channel ended would otherwise stay on it.
+    Mix_UnregisterAllEffects(channel);
+    channels_[channel].fadeLeft = notFading;
+    channels_[channel].startOrder = ++effectsStarted_;
+    // Counted after the start, so that a buffer mixed before it never passes for the one that has it.
+    if (Mix_PlayChannel(channel, effect.chunk.get(), 0) == channel)
+        effect.startedAfter = buffersMixed_.load();
 }
 
-int Mixer::pickVoice(const Mix_Chunk* effect) const {
+int Mixer::takeChannel(const Mix_Chunk* effect) {
+    const auto older = [this](int channel, int than) {
+        return than < 0 || channels_[channel].startOrder < channels_[than].startOrder;
+    };
     int idle = -1;
+    int sounding = 0;
+    int oldest = -1;
     int copies = 0;
     int oldestCopy = -1;
-    for (int voice = 0; voice < voiceCount; ++voice) {
-        if (!Mix_Playing(voice)) {
-            idle = voice;
-        } else if (Mix_GetChunk(voice) == effect) {
-            if (++copies == 1 || startOrder_[voice] < startOrder_[oldestCopy])
-                oldestCopy = voice;
+    for (int channel = 0; channel < channelCount; ++channel) {
+        std::atomic<int>& fadeLeft = channels_[channel].fadeLeft;
+        if (fadeLeft == 0) { // Faded out, and only silent since.
+            Mix_HaltChannel(channel);
+            fadeLeft = notFading;
+        }
+        if (!Mix_Playing(channel)) {
+            idle = channel;
+        } else if (fadeLeft == notFading) {
+            ++sounding;
+            if (older(channel, oldest))
+                oldest = channel;
+            if (Mix_GetChunk(channel) == effect && (++copies, older(channel, oldestCopy)))
+                oldestCopy = channel;
         }
     }
-    if (copies >= voicesPerEffect)
-        return oldestCopy;
-    return idle >= 0 ? idle : static_cast<int>(std::ranges::min_element(startOrder_) - startOrder_.begin());
+    const int taken = copies >= voicesPerEffect ? oldestCopy : sounding >= voiceCount ? oldest : -1;
+    if (idle < 0) // Only when more voices than there are are fading at once: then one is cut after all.
+        return taken >= 0 ? taken
+                          : static_cast<int>(std::ranges::min_element(channels_, {}, &Channel::startOrder) -
+                                             channels_.begin());
+    if (taken >= 0)
+        fadeOut(taken);
+    return idle;
+}
+
+void Mixer::fadeOut(int channel) {
+    channels_[channel].fadeLeft = fadeFrames_;
+    Mix_RegisterEffect(channel, fade, fadeEnded, this);
+}
+
+void Mixer::countBuffer(int /*channel*/, void* /*samples*/, int /*bytes*/, void* mixer) {
+    ++static_cast<Mixer*>(mixer)->buffersMixed_;
+}
+
+void Mixer::fade(int channel, void* samples, int bytes, void* mixer) {
+    Mixer& self = *static_cast<Mixer*>(mixer);
+    std::atomic<int>& fadeLeft = self.channels_[channel].fadeLeft;
+    int left = fadeLeft;
+    const std::span voice(static_cast<Sint16*>(samples), static_cast<std::size_t>(bytes) / sizeof(Sint16));
+    for (std::size_t at = 0; at < voice.size(); ++at) {
+        if (at % static_cast<std::size_t>(self.samplesInFrame_) == 0 && left > 0)
+            --left;
+        voice[at] = static_cast<Sint16>(voice[at] * left / self.fadeFrames_);
+    }
+    fadeLeft = left;
+}
+
+void Mixer::fadeEnded(int channel, void* mixer) {
+    static_cast<Mixer*>(mixer)->channels_[channel].fadeLeft = notFading;
 }
 
 void Mixer::setEffectsVolume(float volume) {

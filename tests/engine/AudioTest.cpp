@@ -47,10 +47,20 @@ struct AudioTest : testing::Test {
 
 TEST_F(AudioTest, RapidFireLeavesVoicesForOtherSounds) {
     Audio audio(assets.path(), Audio::Mode::Device);
+    static std::atomic<int> buffersMixed;
+    buffersMixed = 0;
+    const auto countBuffer = [](int, void*, int, void*) { ++buffersMixed; };
+    Mix_RegisterEffect(MIX_CHANNEL_POST, countBuffer, nullptr, nullptr);
     audio.playEffect("bell.wav");
-    for (int shot = 0; shot < 100; ++shot)
+    for (int shot = 0; shot < 4 * Mixer::voicesPerEffect; ++shot) {
+        // A buffer of its own, after the one in which the copy taken over last faded out.
+        for (const int then = buffersMixed; buffersMixed < then + 2;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         audio.playEffect("shot.wav");
-    EXPECT_EQ(Mix_Playing(-1), Mixer::voicesPerEffect + 1);
+    }
+    Mix_UnregisterEffect(MIX_CHANNEL_POST, countBuffer);
+    // The bell, the copies, and the one last taken over, fading, whose channel the next sound frees.
+    EXPECT_EQ(Mix_Playing(-1), Mixer::voicesPerEffect + 2);
 }
 
 TEST_F(AudioTest, ComingBackResumesOnlyMusicThatWasPlaying) {
