@@ -63,18 +63,29 @@ std::string boxText(std::string_view sentence, float width) {
     return text;
 }
 
-void alert(std::string_view refusal, engine::Language language) {
+Box boxOf(const engine::Refusal& refusal) {
+    return {boxText(inPlayersLanguage(refusal)), Localize::localize("确定", "OK", "閉じる")};
+}
+
+void alert(const engine::Refusal& refusal, engine::Language language) {
     // A runtime of its own, for the words and where their lines may break.
     const engine::Runtime words({.language = language});
-    const std::string sentence = inPlayersLanguage(refusal);
-    engine::warn("{}", sentence);
+    engine::warn("{}", onOneLine(inPlayersLanguage(refusal)));
     try {
         useUtf8Fonts();
         const engine::Display display(engine::Display::Kind::Real);
         // An offscreen or dummy driver has nobody to show it to.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if (driver == "x11" || driver == "wayland")
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Vortanel", boxText(sentence).c_str(), nullptr);
+        if (driver != "x11" && driver != "wayland")
+            return;
+        const Box box = boxOf(refusal);
+        const SDL_MessageBoxButtonData button{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT |
+                                                  SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+                                              0, box.button.c_str()};
+        const SDL_MessageBoxData data{
+            SDL_MESSAGEBOX_ERROR, nullptr, "Vortanel", box.text.c_str(), 1, &button, nullptr};
+        int pressed = 0;
+        SDL_ShowMessageBox(&data, &pressed);
     } catch (const std::runtime_error&) {
         // With no display, standard error is all there is.
     }
