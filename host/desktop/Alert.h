@@ -21,8 +21,8 @@ Box boxOf(const engine::Refusal& refusal);
 
 /// The box makes a line of each line, however wide: this breaks the sentence into lines that fit a small
 /// screen, by the rules and in the language of the running runtime, and gives it a capital. Its own line
-/// feeds stay. `width` counts the box's narrow letters, of which a Chinese or Japanese letter takes two and
-/// a half.
+/// feeds stay. Japanese breaks between phrases where a line has room. `width` counts the box's narrow
+/// letters, of which a Chinese or Japanese letter takes two and a half.
 std::string boxText(std::string_view sentence, float width = 60);
 
 } // namespace vortanel::desktop

@@ -169,6 +169,30 @@ TEST(Refusals, AFolderHasALineOfItsOwnWhoseLengthMovesNoOtherBreak) {
     }
 }
 
+TEST(Refusals, JapaneseBreaksBetweenPhrases) {
+    constexpr std::string_view words[] = {"ウィンドウ",   "ありません", "フォルダー",   "セーブデータ",
+                                          "ください",     "プログラム", "ディスプレイ", "ドライバー",
+                                          "インストール", "起動",       "読み取り",     "書き込め",
+                                          "確かめ",       "失われ",     "別名",         "進行"};
+    const engine::Runtime runtime({.language = Japanese});
+    for (const Kind& kind : kinds) {
+        const engine::Refusal refusal(kind.kind, awkwardParts(kind, "/a"), "logged");
+        // As narrow as sixteen Japanese letters, which the longest phrase fits.
+        for (const float width : {40.f, 50.f, 60.f}) {
+            const std::string text = boxText(inPlayersLanguage(refusal), width);
+            for (const std::string& line : linesOf(text))
+                EXPECT_LE(widthOf(engine::decodeUtf8(line)), width) << line;
+            for (const std::string_view spelt : words) {
+                const std::u32string word = engine::decodeUtf8(spelt);
+                for (std::size_t cut = 1; cut < word.size(); ++cut)
+                    EXPECT_THAT(text, Not(HasSubstr(engine::encodeUtf8(word.substr(0, cut) + U'\n' +
+                                                                       word.substr(cut)))))
+                        << text;
+            }
+        }
+    }
+}
+
 /// A folder whose name holds what a reading of the sentence would split at: a colon and a blank, " or ", a
 /// wide bracket, and braces.
 struct FromItsThrow : testing::Test {
