@@ -62,6 +62,7 @@ TEST(Launcher, AStartThatCannotWorkEndsWithOneClearLine) {
         EXPECT_EQ(game.wait(), 1);
         EXPECT_THAT(game.errors(), HasSubstr(words));
         EXPECT_THAT(game.errors(), HasSubstr((loop / "assets/images").string()));
+        EXPECT_EQ(std::ranges::count(game.errors(), '\n'), 1) << game.errors();
     }
 }
 
