@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Refusal.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Node.h"
 
@@ -70,7 +71,7 @@ GLuint linkProgram(const char* fragmentShader) {
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked)
-        throw std::runtime_error("the graphics driver cannot run OpenGL ES 2 shaders");
+        throw Refusal(RefusalKind::NoShaders, {}, "the graphics driver cannot run OpenGL ES 2 shaders");
     return program;
 }
 

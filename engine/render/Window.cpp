@@ -1,5 +1,7 @@
 #include "engine/render/Window.h"
 
+#include "engine/core/Refusal.h"
+
 #include <SDL.h>
 
 #include <stdexcept>
@@ -18,7 +20,8 @@ Display::Display(Kind kind) {
                                 SDL_HINT_DEFAULT);
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error(std::string("cannot open a display: ") + SDL_GetError());
+        throw Refusal(RefusalKind::NoDisplay, {SDL_GetError()},
+                      std::string("cannot open a display: ") + SDL_GetError());
 }
 
 Display::~Display() {
@@ -42,7 +45,8 @@ Window::Window(const Display&, const char* title, int width, int height, Surface
     if (window_)
         context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_)
-        throw std::runtime_error(std::string("cannot open an OpenGL ES 2 window: ") + SDL_GetError());
+        throw Refusal(RefusalKind::NoWindow, {SDL_GetError()},
+                      std::string("cannot open an OpenGL ES 2 window: ") + SDL_GetError());
 }
 
 } // namespace engine

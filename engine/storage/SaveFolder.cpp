@@ -1,6 +1,7 @@
 #include "engine/storage/SaveFolder.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Refusal.h"
 #include "engine/storage/Database.h"
 
 #include <fcntl.h>
@@ -37,13 +38,16 @@ void setAside(const fs::path& file) {
 
 FolderLock::FolderLock(const fs::path& directory)
     : descriptor_(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (descriptor_ < 0)
-        throw std::system_error(errno, std::generic_category(),
-                                "cannot open the save folder " + directory.string());
+    if (descriptor_ < 0) {
+        const std::string reason = std::generic_category().message(errno);
+        throw Refusal(RefusalKind::SaveFolderUnopenable, {directory.string(), reason},
+                      "cannot open the save folder " + directory.string() + ": " + reason);
+    }
     // Any other failure is a file system without locks, which is no reason not to play.
     if (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(descriptor_);
-        throw std::runtime_error("the game is already running on the save in " + directory.string());
+        throw Refusal(RefusalKind::AlreadyRunning, {directory.string()},
+                      "the game is already running on the save in " + directory.string());
     }
 }
 
@@ -88,8 +92,15 @@ void SaveFolder::setAsideNow(const fs::path& file, const std::string& reason) {
     try {
         setAside(file);
     } catch (const fs::filesystem_error& failure) {
-        throw std::runtime_error(fmt::format("cannot open the save ({}), nor set it aside ({})", reason,
-                                             failure.code().message()));
+        // The reason may begin with the file's name, which the words name apart.
+        std::string_view why = reason;
+        if (why.starts_with(file.string())) {
+            why.remove_prefix(file.string().size());
+            why.remove_prefix(why.starts_with(": ") ? 2 : why.starts_with(' ') ? 1 : 0);
+        }
+        throw Refusal(RefusalKind::SaveStuck, {file.string(), std::string(why), failure.code().message()},
+                      fmt::format("cannot open the save ({}), nor set it aside ({})", reason,
+                                  failure.code().message()));
     }
 }
 

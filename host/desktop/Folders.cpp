@@ -1,5 +1,7 @@
 #include "host/desktop/Folders.h"
 
+#include "engine/core/Refusal.h"
+
 #include <fmt/chrono.h>
 
 #include <pwd.h>
@@ -28,7 +30,7 @@ fs::path homeFolder() {
     std::vector<char> strings(16384);
     if (::getpwuid_r(::getuid(), &entry, strings.data(), strings.size(), &user) == 0 && user)
         return user->pw_dir;
-    throw std::runtime_error("there is no home folder: set HOME");
+    throw engine::Refusal(engine::RefusalKind::NoHome, {}, "there is no home folder: set HOME");
 }
 
 fs::path baseFolder(const char* variable, const char* underHome) {
@@ -44,7 +46,8 @@ fs::path findAssetFolder(const fs::path& programFile) {
     for (const fs::path& folder : {beside, installed})
         if (fs::is_directory(folder / "images") && !fs::is_empty(folder / "images"))
             return folder;
-    throw std::runtime_error(fmt::format("no assets in {} or {}", beside.string(), installed.string()));
+    throw engine::Refusal(engine::RefusalKind::NoAssets, {beside.string(), installed.string()},
+                          fmt::format("no assets in {} or {}", beside.string(), installed.string()));
 }
 
 fs::path defaultDataFolder() {

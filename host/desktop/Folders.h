@@ -4,8 +4,8 @@
 
 namespace vortanel::desktop {
 
-/// The assets beside `programFile` (a build) or under its prefix (an installation). Throws
-/// std::runtime_error when there are none.
+/// The assets beside `programFile` (a build) or under its prefix (an installation). Throws engine::Refusal
+/// when there are none.
 std::filesystem::path findAssetFolder(const std::filesystem::path& programFile);
 
 /// Where the save lives unless an option says otherwise.

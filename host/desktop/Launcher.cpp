@@ -3,6 +3,7 @@
 #include "Classes/app/AppDelegate.h"
 #include "Classes/app/BuildSettings.h"
 #include "engine/core/Log.h"
+#include "engine/core/Refusal.h"
 #include "engine/storage/Store.h"
 #include "host/LaunchOptions.h"
 #include "host/desktop/Alert.h"
@@ -12,15 +13,18 @@
 #include <CLI/CLI.hpp>
 
 namespace vortanel::desktop {
-namespace {
 
-/// Going to the background has just tried to write the save; one that failed gets one more try.
 void keepThePlay(const std::filesystem::path& folder) {
-    if (!engine::store().flush())
-        throw std::runtime_error(
+    if (!engine::store().flush()) {
+        const std::string absolute = std::filesystem::absolute(folder).string();
+        throw engine::Refusal(
+            engine::RefusalKind::PlayNotKept, {absolute},
             fmt::format("the play since the last save could not be kept, as the save in {} cannot be written",
-                        std::filesystem::absolute(folder).string()));
+                        absolute));
+    }
 }
+
+namespace {
 
 void play(const LaunchOptions& options, const std::filesystem::path& assets, Host* outerHost) {
     auto settings = options.runtimeSettings(assets);
@@ -57,8 +61,13 @@ int launch(std::vector<std::string> options, const std::filesystem::path& progra
         return EXIT_SUCCESS;
     } catch (const CLI::ParseError& error) {
         return commandLine.exit(error);
+    } catch (const engine::Refusal& refusal) {
+        alert(refusal, chosen.language);
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
-        alert(error.what(), chosen.language);
+        // Not one of ours: still said in the player's words, with what it says.
+        alert(engine::Refusal(engine::RefusalKind::Unexpected, {error.what()}, error.what()),
+              chosen.language);
         return EXIT_FAILURE;
     }
 }

@@ -17,4 +17,8 @@ namespace vortanel::desktop {
 int launch(std::vector<std::string> options, const std::filesystem::path& programFile,
            Host* outerHost = nullptr);
 
+/// Going to the background has just tried to write the save in `folder`; one that failed gets one more try
+/// here. Throws engine::Refusal when that fails too: the play since the last save is lost.
+void keepThePlay(const std::filesystem::path& folder);
+
 } // namespace vortanel::desktop

@@ -1,26 +1,23 @@
 #pragma once
 
 #include "Classes/app/Localize.h"
+#include "engine/core/Refusal.h"
 
-#include <span>
 #include <string>
 #include <string_view>
 
 namespace vortanel::desktop {
 
-/// A reason not to start, or not to end well, as the engine or the host throws it in English, with each
-/// part that changes (a folder, a system's own message) written "{}"; and what the player is told instead.
-/// The words may take those parts in another order, as "{1}" and "{0}".
-struct Refusal {
-    std::string_view thrown;
-    LocalizedText words;
-};
+/// What the player is told of a refusal of this kind, with its parts as "{0}", "{1}" and so on. A line feed
+/// stands on each side of a part as long as a folder, so that in the box it has a line of its own, where its
+/// length moves none of the other lines' breaks.
+LocalizedText wordsFor(engine::RefusalKind kind);
 
-/// Every refusal that the player may meet.
-std::span<const Refusal> refusals();
+/// The refusal in the language of the running runtime, with its parts whole, and the line feeds of its words.
+std::string inPlayersLanguage(const engine::Refusal& refusal);
 
-/// The refusal in the language of the running runtime, with the parts that it was thrown with. A sentence
-/// that is no known refusal is left as it is.
-std::string inPlayersLanguage(std::string_view sentence);
+/// The sentence on one line, for the log: a line feed becomes a blank, or nothing beside a wide comma or
+/// bracket, which has room of its own.
+std::string onOneLine(std::string_view sentence);
 
 } // namespace vortanel::desktop

@@ -49,6 +49,39 @@ TEST(Launcher, AStartThatCannotWorkEndsWithOneClearLine) {
     std::filesystem::copy_file(program, folder.path() / "alone");
     expectRefusal(withoutDisplay({folder.path() / "alone"}), "no assets");
     expectRefusal(withoutDisplay({folder.path() / "alone", "--lang", "zh"}), "都找不到游戏的资源文件");
+
+    // What the game did not see coming is told in the player's words too, with what it was.
+    const auto loop = folder.path() / "loop";
+    std::filesystem::create_directory(loop);
+    std::filesystem::copy_file(program, loop / "vortanel");
+    std::filesystem::create_directory_symlink("assets", loop / "assets");
+    for (const auto& [language, words] :
+         {std::pair{"ja", "思いがけない問題が起きて、ゲームを続けられません："},
+          std::pair{"zh", "游戏遇到了意外的问题，无法继续："}}) {
+        Process game(withoutDisplay({loop / "vortanel", "--lang", language}));
+        EXPECT_EQ(game.wait(), 1);
+        EXPECT_THAT(game.errors(), HasSubstr(words));
+        EXPECT_THAT(game.errors(), HasSubstr((loop / "assets/images").string()));
+        EXPECT_EQ(std::ranges::count(game.errors(), '\n'), 1) << game.errors();
+    }
+}
+
+TEST(Launcher, WithoutAHomeFolderSaysSoInThePlayersLanguage) {
+    // A user of its own has no entry in the password file.
+    const std::vector<std::string> stranger{"unshare", "--user", "--map-user=54321", "--map-group=54321"};
+    std::vector<std::string> tried = stranger;
+    tried.emplace_back("true");
+    if (Process(tried).wait() != 0)
+        GTEST_SKIP() << "this system makes no user namespace";
+    for (const auto& [language, words] :
+         {std::pair{"ja", "ホームフォルダーがありません。HOME を設定するか、"},
+          std::pair{"zh", "找不到主文件夹。请设置 HOME，或者用 --data-dir 指定存档文件夹。"}}) {
+        std::vector<std::string> command{"-u", "HOME",    "-u", "XDG_DATA_HOME",
+                                         "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"};
+        command.insert(command.end(), stranger.begin(), stranger.end());
+        command.insert(command.end(), {program, "--lang", language});
+        expectRefusal(command, words);
+    }
 }
 
 struct RealWindow : testing::Test {
@@ -125,8 +158,8 @@ TEST_F(RealWindow, ASecondCopyRefusesInThePlayersLanguage) {
     expectRefusal(desktop.inside({program, "--lang", "zh"}),
                   "游戏已经在运行，正在使用 " + folder + " 中的存档。", &desktop);
     expectRefusal(desktop.inside({program, "--lang", "ja"}),
-                  "ゲームはすでに起動していて、" + folder + " のセーブデータを使っています。", &desktop);
-    expectRefusal(desktop.inside({"LANG=ja_JP.UTF-8", program}), "ゲームはすでに起動していて", &desktop);
+                  "ゲームはすでに起動しており、" + folder + " のセーブデータを使っています。", &desktop);
+    expectRefusal(desktop.inside({"LANG=ja_JP.UTF-8", program}), "ゲームはすでに起動しており", &desktop);
     EXPECT_TRUE(game.isRunning());
 }
 
@@ -147,7 +180,19 @@ TEST_F(RealWindow, PlayThatCannotBeKeptOnQuittingIsToldInAWindow) {
     EXPECT_TRUE(eventually([this] { return showsOnlyWithinTheScreen(); }));
     EXPECT_TRUE(desktop.closeMessageBox());
     EXPECT_EQ(game.wait(), 1);
-    EXPECT_THAT(game.errors(), HasSubstr("the play since the last save could not be kept"));
+    EXPECT_THAT(game.errors(), HasSubstr("progress since the last save was lost"));
+}
+
+TEST_F(RealWindow, AWindowThatCannotBeOpenedIsToldInThePlayersLanguage) {
+    // A display whose graphics library has gone.
+    const std::vector<std::string> noLibrary{"SDL_VIDEO_X11_FORCE_EGL=1",
+                                             "__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json"};
+    for (const auto& [language, words] : {std::pair{"zh", "无法打开 OpenGL ES 2 窗口（"},
+                                          std::pair{"ja", "OpenGL ES 2 のウィンドウを開けません（"}}) {
+        std::vector<std::string> command = noLibrary;
+        command.insert(command.end(), {program, "--lang", language});
+        expectRefusal(desktop.inside(command), words, &desktop);
+    }
 }
 
 TEST_F(RealWindow, ASignalIsAnOrderlyExit) {
