@@ -93,6 +93,8 @@ struct GameState : GameProperties {
     // Rewards from outside the battle.
     enum class VideoReward { None, Skills, Orbs };
     VideoReward videoRewardKind = VideoReward::None;
+    /// Whether the debug log has said that videos are not ready yet, since they last were.
+    bool videoWaitLogged = false;
     Ref<Button> videoSkillBtn, videoOrbBtn, chargedCoinBtn;
     Ref<Label> videoSkillBtnLabel, videoOrbBtnLabel;
     Ref<Sprite> chargedCoinGlow;

@@ -99,15 +99,12 @@ void GameScene::addMenuBack() {
 }
 
 void GameScene::onEscapeBtnPressed() {
-    if (const Boss* boss = bossOn(store().get(keys::stage)); boss && boss->refuge) {
-        alertText = Localize::localize("你确定你要运行从敌人了吗?", "Do you run away from Hades?",
-                                       "ハーデスから逃走して少し前のステージから再スタートしますか？");
+    const Boss* boss = bossOn(store().get(keys::stage));
+    alertText = Localize::localize(boss ? boss->runAwayQuestion : runAwayFromBoss);
+    if (boss && boss->refuge)
         onAlertLastEscape();
-    } else {
-        alertText = Localize::localize("你确定你要运行从敌人了吗?", "Do you run away from the Enemy?",
-                                       "ボスから逃走しますか？");
+    else
         onAlertEscape();
-    }
 }
 
 void GameScene::onHeroTabPressed() {

@@ -12,8 +12,8 @@ using enum Entrance;
 using enum TimeUp;
 
 // clang-format off
-// Stage, animation, size, scale, hit points, seconds, music; then wave, meter, death burst, hit offset and the
-// next stage's wave; then corner, wave count, entrance, time-up, second form and refuge.
+// Stage, animation, size, scale, hit points, seconds, music, and then wave, meter and death burst; a row that
+// sets any other field names every one.
 constexpr Boss bosses[] = {
     { 2, "zombie_boss01",     "monsBoss01.png", 0.85f,  20, 60, "bgm_boss.mp3"},
     { 5, "zombie_boss02",     "monsBoss01.png", 0.9f,   30, 60, "bgm_boss.mp3"},
@@ -24,18 +24,27 @@ constexpr Boss bosses[] = {
     {28, "zombie_boss01",     "monsBoss01.png", 1,      90, 60, "bgm_boss.mp3"},
     {32, "zombie_boss07",     "monsBoss01.png", 1,     120, 60, "bgm_boss.mp3", wavesInStage, -3,    1,    units(3, 6)},
     // The doctor waits right behind the next door: the stage after this one opens at his wave.
-    {37, "zombie_boss08",     "monsBoss01.png", 1,     150, 60, "bgm_boss.mp3", wavesInStage, -5.5f, 1,    units(4, 5), wavesInStage},
+    {.stage = 37, .animation = "zombie_boss08", .sizePicture = "monsBoss01.png", .scale = 1, .hpScale = 150,
+     .seconds = 60, .music = "bgm_boss.mp3", .meterAboveTop = -5.5f, .nextStageWave = wavesInStage},
     {38, "zombieIssac",       "monsBoss01.png", 1,     160, 99, "bgmIsaac.mp3", wavesInStage, 1,     1.1f},
     {54, "zombie_boss09",     "monsBoss06.png", 1,     150, 60, "bgm_boss.mp3", wavesInStage, 1,     1.1f},
     {69, "zombie_boss06",     "monsBoss06.png", 1.3f,   80, 60, "bgm_boss.mp3", wavesInStage, {},    1.2f},
-    {70, "zombie_bossLast01", "monsBoss01.png", 1,     160, 99, "bgmHades.mp3", 1,            1,     1.4f, units(4, 5), 1,
-         units(2, 2.9f), "??", Final, Heal, SecondForm{"zombie_bossLast02", 1.03f, 2}, 68},
+    {.stage = 70, .animation = "zombie_bossLast01", .sizePicture = "monsBoss01.png", .scale = 1,
+     .hpScale = 160, .seconds = 99, .music = "bgmHades.mp3", .wave = 1, .deathBurst = 1.4f,
+     .corner = units(2, 2.9f), .waveCount = "??", .entrance = Final, .timeUp = Heal,
+     .secondForm = SecondForm{"zombie_bossLast02", 1.03f, 2}, .refuge = 68,
+     .runAwayQuestion = {"你确定你要运行从敌人了吗?", "Do you run away from Hades?",
+                         "ハーデスから逃走して少し前のステージから再スタートしますか？"}},
 };
 // clang-format on
 
 static_assert(bosses[std::size(bosses) - 1].stage == finalBossStage);
 
 } // namespace
+
+std::span<const Boss> allBosses() {
+    return bosses;
+}
 
 std::string stageTitle(int stage) {
     const StageBand& band = bandOf(stage);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Classes/app/Localize.h"
 #include "Classes/common/Layout.h"
 #include "Classes/common/StageBands.h"
 
 #include <optional>
+#include <span>
 #include <string>
 
 namespace vortanel {
@@ -27,6 +29,10 @@ struct SecondForm {
     std::string_view animation;
     float scale, hpFactor;
 };
+
+/// What the escape button asks of most bosses.
+inline constexpr LocalizedText runAwayFromBoss = {
+    "你确定你要运行从敌人了吗?", "Do you run away from the Enemy?", "ボスから逃走しますか？"};
 
 struct Boss {
     int stage;
@@ -56,7 +62,12 @@ struct Boss {
     std::optional<SecondForm> secondForm;
     /// The stage that running away from him goes back to; none, and he flees as when his time is up.
     std::optional<int> refuge;
+    /// What the escape button asks before he is run away from.
+    LocalizedText runAwayQuestion = runAwayFromBoss;
 };
+
+/// Every boss, in the order of their stages.
+std::span<const Boss> allBosses();
 
 /// Null for an ordinary wave.
 const Boss* bossOf(int stage, int wave);

@@ -84,6 +84,30 @@ TEST(Launcher, WithoutAHomeFolderSaysSoInThePlayersLanguage) {
     }
 }
 
+// The entry must start the game that was installed with it, not whichever one PATH happens to find, and its
+// Exec line must read as that one path: quoted where the path has a space, with a percent sign doubled.
+TEST(Install, TheDesktopEntryStartsTheInstalledProgram) {
+    const engine::TemporaryFolder root;
+    const std::string under = root.path().string();
+    const struct {
+        std::string prefix, destination, exec;
+    } cases[] = {
+        {under + "/games", "", "Exec=" + under + "/games/bin/vortanel"},
+        {under + "/my 100% games", "", "Exec=\"" + under + "/my 100%% games/bin/vortanel\""},
+        // Staged for a package, the files go under DESTDIR and the entry names where they will end up.
+        {"/usr", under + "/staged", "Exec=/usr/bin/vortanel"},
+    };
+    for (const auto& [prefix, destination, exec] : cases) {
+        SCOPED_TRACE(prefix);
+        Process install(
+            {"DESTDIR=" + destination, VORTANEL_CMAKE, "--install", VORTANEL_BINARY_DIR, "--prefix", prefix});
+        ASSERT_EQ(install.wait(), 0) << install.errors();
+        const std::string entry = readFile(destination + prefix + "/share/applications/vortanel.desktop");
+        EXPECT_THAT(entry, HasSubstr("\n" + exec + "\n"));
+        EXPECT_TRUE(std::filesystem::exists(destination + prefix + "/bin/vortanel"));
+    }
+}
+
 struct RealWindow : testing::Test {
     /// Whether the title picture is on the screen, at half its size and centred, with black beside it.
     bool showsSplash() const {

@@ -28,7 +28,7 @@ Figures measureFrames(Runner& game) {
 
     // Wall times, as the figures have always been taken, and the main thread's processor time of the same
     // frames, which is what a busier machine leaves the game.
-    Samples cpu, whole, floors, drawCalls, mainThread;
+    Samples builds, whole, floors, drawCalls, mainThread;
     for (int frame = 0; frame < 30 * 60; ++frame) {
         std::size_t batches = 0;
         double building = 0, submitting = 0;
@@ -40,7 +40,7 @@ Figures measureFrames(Runner& game) {
             });
             submitting = millisecondsOf([&] { renderer.submit(), finishDrawing(); });
         }));
-        cpu.add(building);
+        builds.add(building);
         drawCalls.add(static_cast<double>(batches));
         whole.add(building + submitting);
         floors.add(millisecondsOf([&] { floor.draw(), finishDrawing(); }));
@@ -49,15 +49,19 @@ Figures measureFrames(Runner& game) {
         "a whole frame takes {:.2f} ms, the floor {:.2f} ms; the main thread spends {:.2f} ms, {:.2f} ms "
         "at the 99th percentile",
         whole.median(), floors.median(), mainThread.median(), mainThread.percentile(99));
-    return {{"frameCpuMs", cpu.median(),
-             "heavy scene: update and building the draw list, by the wall clock, median"},
-            {"frameCpuP99Ms", cpu.percentile(99), "the same, 99th percentile"},
-            {"frameMainThreadMs", mainThread.median(),
-             "heavy scene: the main thread's processor time of a whole frame, update, draw list, uploads, GL "
-             "submission and finishing, median"},
-            {"frameOverFloor", whole.median() / floors.median(),
-             "its whole frame, finished, over a raw one of two full-screen quads"},
-            {"drawCalls", drawCalls.median(), "heavy scene, median"}};
+    return {
+        {"frameBuildWallMs", builds.median(),
+         "heavy scene: update and building the draw list, by the wall clock, median"},
+        {"frameBuildWallP99Ms", builds.percentile(99), "the same, 99th percentile"},
+        {"frameMainThreadMs", mainThread.median(),
+         "heavy scene: the main thread's processor time of a whole frame, update, draw list, uploads, GL "
+         "submission and finishing, median"},
+        {"frameOverFloor", whole.median() / floors.median(),
+         "its whole frame, finished, over a raw one of two full-screen quads"},
+        {"drawCalls", drawCalls.median(), "heavy scene, median"},
+        // The old names of the first two, kept for a release so that figures taken before stay comparable.
+        {"frameCpuMs", builds.median(), "frameBuildWallMs, by its old name"},
+        {"frameCpuP99Ms", builds.percentile(99), "frameBuildWallP99Ms, by its old name"}};
 }
 
 } // namespace vortanel::bench

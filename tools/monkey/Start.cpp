@@ -19,15 +19,16 @@ struct Place {
 
 std::vector<Place> places(Chance& chance) {
     std::vector<Place> all{{0, 0}, {1, 1, 0}, {finalBossStage, 1}, {firstEndlessStage, 1}};
-    for (int stage = 1; stage <= finalBossStage; ++stage) {
-        if (const auto episode = episodeAfter(stage)) {
-            all.push_back({stage, stage == finalBossStage ? 1 : wavesInStage - chance.below(2)});
-            if (*episode != finalEpisodeNo)
-                all.push_back({stage + 1, 1, episode});
-        }
+    for (const Boss& boss : allBosses()) {
+        // At the boss, or just before him where he has a wave before his.
+        all.push_back({boss.stage, boss.wave == 1 ? 1 : boss.wave - chance.below(2)});
+        if (const auto episode = episodeAfter(boss.stage); *episode != finalEpisodeNo)
+            all.push_back({boss.stage + 1, 1, episode});
     }
+    // Past the last boss's second form, with the ending still to see.
+    const Boss& last = bossAt(finalBossStage);
     for (int story = 0; story < 3; ++story) {
-        all.push_back({finalBossStage, 3, finalEpisodeNo, story});
+        all.push_back({last.stage, last.wave + 2, episodeAfter(last.stage), story});
         all.push_back({1 + chance.below(finalBossStage - 1), 1 + chance.below(wavesInStage), {}, story});
     }
     return all;

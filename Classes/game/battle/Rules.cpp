@@ -12,10 +12,12 @@ namespace {
 /// In single precision on purpose: saved games were balanced on the widened values.
 struct Story {
     float hitPoints, growth, goldFactor;
+    /// Those of the stories before it, each ending at the last boss's stage.
     int stagesBefore;
 };
 
-constexpr Story storyA{180, 1.07f, 1, 0}, storyB{3600, 1.095f, 0.7f, 70}, storyC{18000, 1.15f, 0.3f, 140};
+constexpr Story storyA{180, 1.07f, 1, 0}, storyB{3600, 1.095f, 0.7f, finalBossStage},
+    storyC{18000, 1.15f, 0.3f, 2 * finalBossStage};
 
 const Story& storyOf(int story) {
     return story == 1 ? storyB : story == 2 ? storyC : storyA;

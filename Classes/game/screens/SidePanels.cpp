@@ -17,9 +17,18 @@ constexpr LocalizedText statNames[] = {
     {"转生次数", "PRESTIGE TIMES", "転生回数"},
 };
 
-/// The first stage of the place where each episode is set.
-constexpr int episodeStages[] = {1, 3, 6, 10, 14, 19, 24, 29, 33, 38, 39, 55, 70};
 constexpr float archiveRowHeight = 7.6f * u;
+
+/// How many episodes the archive lists: the first, and the one after each boss but the last, whose episode is
+/// the ending.
+int archivedEpisodes() {
+    return static_cast<int>(allBosses().size());
+}
+
+/// A stage of the place where an episode is set: the first stage, or the one after the boss it follows.
+int episodeStage(int episode) {
+    return episode == 0 ? 1 : allBosses()[episode - 1].stage + 1;
+}
 
 void slideTo(Node& window, float screensAcross) {
     const Size screen = director().winSize();
@@ -31,7 +40,7 @@ void addArchiveRow(Node& list, int episode, std::function<void()> play) {
     const auto row = list.add(Layer::create({width, archiveRowHeight}),
                               {0, list.height() - (static_cast<float>(episode) + 0.5f) * archiveRowHeight});
     const Vec2 icon = addRowIcon(*row, fmt::format("event{:02}_icon.png", episode + 1))->position();
-    row->add(Label::create(bandOf(episodeStages[episode]).place,
+    row->add(Label::create(bandOf(episodeStage(episode)).place,
                            {fonts::path(), 1.1f * u, engine::black, anchor::left}),
              icon + units(3.7f, -0.6f));
     row->add(Label::create(fmt::format("Episode {}", episode + 1),
@@ -101,10 +110,11 @@ void GameScene::onStatsBtnPressed() {
 void GameScene::onEventViewOpen() {
     eventArchiveLayer = openSidePanel("EVENT ARCHIVES", &GameScene::onArchiveCloseBtnPressed);
     Sprite& frame = eventArchiveLayer->frame();
-    const auto list = frame.add(
-        engine::ScrollView::create({frame.width(), 34.9f * u}, std::size(episodeStages) * archiveRowHeight),
-        {0, frame.height() / 2 - 18 * u});
-    for (int episode = 0; episode < std::ssize(episodeStages); ++episode)
+    const auto list =
+        frame.add(engine::ScrollView::create({frame.width(), 34.9f * u},
+                                             static_cast<float>(archivedEpisodes()) * archiveRowHeight),
+                  {0, frame.height() / 2 - 18 * u});
+    for (int episode = 0; episode < archivedEpisodes(); ++episode)
         if (episode == 0 || store().get(keys::episodeCheck[episode]) != 0)
             addArchiveRow(*list->container(), episode, [=, this] { onArchivePlayBtnPressed(episode); });
 }

@@ -2,6 +2,8 @@
 #include "Classes/common/Layers.h"
 #include "Classes/game/GameScene.h"
 
+#include <utility>
+
 namespace vortanel {
 namespace {
 
@@ -72,9 +74,13 @@ void GameScene::lightVideoButtons(bool lit) {
 void GameScene::onVideoCanShow() {
     const bool available = store().get(keys::maioHantei) != 0;
     lightVideoButtons(available);
-    if (available)
+    if (available) {
+        videoWaitLogged = false;
         return;
-    engine::log("maio 広告の取得が未完了です");
+    }
+    // Said once for a wait, not at every look, or it would be most of the log.
+    if (!std::exchange(videoWaitLogged, true))
+        engine::log("maio 広告の取得が未完了です");
     after(3, call(&GameScene::onVideoCanShow), tag::videoCheck);
 }
 

@@ -120,6 +120,29 @@ TEST(Boss, TheQuestionStopsTheClockUntilItIsAnswered) {
     EXPECT_TRUE(game.find("50"));
 }
 
+// Only the boss whom the game runs back from is named, and so in every language.
+TEST(Boss, TheLastOneAloneIsAskedAboutByName) {
+    using enum engine::Language;
+    const struct {
+        int stage, wave;
+        engine::Language language;
+        const char* question;
+    } cases[] = {{2, 10, English, "Do you run away from the Enemy?"},
+                 {38, 10, Japanese, "ボスから逃走しますか？"},
+                 {69, 10, Chinese, "你确定你要运行从敌人了吗?"},
+                 {70, 1, English, "Do you run away from Hades?"},
+                 {70, 1, Japanese, "ハーデスから逃走して少し前のステージから再スタートしますか？"},
+                 {70, 1, Chinese, "你确定你要运行从敌人了吗?"}};
+    for (const auto& [stage, wave, language, question] : cases) {
+        SCOPED_TRACE(question);
+        Fighting game({.language = language});
+        game.startAt(stage, wave);
+        game.tap(Fighting::escapeButton);
+        game.wait(0.15);
+        EXPECT_TRUE(game.showsText(question));
+    }
+}
+
 TEST(Boss, IsAnnouncedWithAnAlarmAndRedFlashesExceptHades) {
     for (const auto& [stage, wave, title] : {std::tuple{2, 10, "BOSS BATTLE"}, {70, 1, "FINAL BATTLE"}}) {
         SCOPED_TRACE(stage);

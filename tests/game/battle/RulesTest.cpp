@@ -123,6 +123,16 @@ TEST(Rules, Titles) {
     EXPECT_EQ(waveTitle(71, 1), "WAVE_01/10");
 }
 
+// The best stage counts each story before as the seventy stages it has; a story the game does not know is the
+// first.
+TEST(Rules, TheOverallStageCountsTheStoriesBefore) {
+    const struct {
+        int stage, story, overall;
+    } stages[] = {{1, 0, 1}, {70, 0, 70}, {1, 1, 71}, {70, 1, 140}, {5, 2, 145}, {71, 2, 211}, {3, 7, 3}};
+    for (const auto& [stage, story, overall] : stages)
+        EXPECT_EQ(overallStage(stage, story), overall) << stage << " of story " << story;
+}
+
 TEST(Rules, OnlyAStageWithABossHasABossToFight) {
     EXPECT_EQ(bossAt(69).stage, 69);
     EXPECT_EQ(bossOn(3), nullptr);

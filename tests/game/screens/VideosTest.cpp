@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "host/desktop/DesktopHost.h"
 #include "tests/game/Browsing.h"
 
@@ -70,6 +71,25 @@ TEST_F(Videos, TheDesktopHostPlaysThemForBothRewardsOrAnError) {
     EXPECT_EQ(watch(scene.videoSkillBtn, 6, "All skill gauge turned\nto max"), std::pair(5, true));
     EXPECT_EQ(scene.orbLabel->text(), "5");
     setHost(usualHost);
+}
+
+// Looked for every three seconds, a service that is not ready must not fill the debug log: one line for each
+// wait, and a wait that follows a video says so again.
+TEST_F(Videos, TheLogSaysOnceForEachWaitThatNoneIsReady) {
+    engine::setVerbose(true);
+    testing::internal::CaptureStderr();
+    game.wait(20);
+    makeAvailable();
+    game.press(scene.videoOrbBtn);
+    nativeMioCallbackCanShow(0);
+    nativeMioCallbackComplete(1);
+    game.wait(20);
+    const std::string log = testing::internal::GetCapturedStderr();
+    engine::setVerbose(false);
+    std::size_t waits = 0;
+    for (std::size_t at = 0; (at = log.find("maio 広告の取得が未完了です", at)) != std::string::npos; ++at)
+        ++waits;
+    EXPECT_EQ(waits, 2) << log;
 }
 
 TEST_F(Videos, OneIsOfferedAfterAFeverIfThereIsOne) {
