@@ -5,6 +5,7 @@
 #include "engine/ui/Gauge.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/engine/EngineTest.h"
+#include "tests/support/BackgroundHeld.h"
 #include "tests/support/Eventually.h"
 
 namespace engine {
@@ -497,28 +498,6 @@ TEST_F(DrawingTest, ACaptureSavesTheNextFrameAndTellsOfAFailure) {
     EXPECT_FALSE(saved[1]);
 }
 
-/// Keeps every background thread busy until it is let go, so that what only they may do waits for it.
-class BackgroundHeld {
-public:
-    BackgroundHeld() {
-        for (int thread = 0; thread < backgroundThreadsAtMost; ++thread)
-            runInBackground([open = open_] { open.wait(); });
-    }
-    ~BackgroundHeld() { letGo(); }
-    BackgroundHeld(const BackgroundHeld&) = delete;
-    BackgroundHeld& operator=(const BackgroundHeld&) = delete;
-
-    void letGo() {
-        if (!std::exchange(gone_, true))
-            gate_.set_value();
-    }
-
-private:
-    std::promise<void> gate_;
-    std::shared_future<void> open_ = gate_.get_future().share();
-    bool gone_ = false;
-};
-
 // As a host that plays in real time sees it: the frame only reads the pixels, and the file is handed over in
 // a later frame, whole, unless its scene has ended by then.
 TEST_F(DrawingTest, ACaptureIsWrittenInTheBackgroundAndHandedOverWhole) {
@@ -542,7 +521,7 @@ TEST_F(DrawingTest, ACaptureIsWrittenInTheBackgroundAndHandedOverWhole) {
     };
 
     stage().add(ColorLayer::create(red, {30, 10}));
-    BackgroundHeld held;
+    vortanel::test::BackgroundHeld held;
     capture("shot.png");
     const Image screen = draw();
     draw();
@@ -555,7 +534,7 @@ TEST_F(DrawingTest, ACaptureIsWrittenInTheBackgroundAndHandedOverWhole) {
     EXPECT_TRUE(handedOver[0].second && handedOver[0].second->pixels == screen.pixels);
     EXPECT_THAT(captured(), testing::ElementsAre("shot.png"));
 
-    BackgroundHeld again;
+    vortanel::test::BackgroundHeld again;
     capture("dropped.png");
     draw();
     director().runScene([] { return Scene::create(Layer::create()); });
