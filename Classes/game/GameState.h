@@ -26,7 +26,7 @@ struct GameState : GameProperties {
     std::string alertText, shareText;
     Ref<ModalWindow> alertLayer, popupLayer, tutorialLayer, settingLayer, eventArchiveLayer, statsLayer;
     std::array<Ref<Label>, 8> settingRowLabels, statValueLabels;
-    bool pauseShareBusy = false;
+    bool pauseShareBusy = false, cameraShareBusy = false;
     bool leavingForStory = false;
 
     // The frame around the battlefield.

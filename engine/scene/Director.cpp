@@ -100,10 +100,16 @@ void Director::draw(Renderer& renderer) {
     // The pixels must be read in the frame that the player saw; the rest can wait.
     const auto picture = std::make_shared<const Image>(renderer.readPixels());
     const bool wasSaving = !saves_.empty();
-    for (auto& [fileName, handler] : std::exchange(captures_, {}))
-        saves_.push_back({writablePath() / fileName, std::move(handler), picture});
+    std::vector<std::function<void()>> taken;
+    for (auto& capture : std::exchange(captures_, {})) {
+        saves_.push_back({writablePath() / capture.fileName, std::move(capture.handler), picture});
+        if (capture.taken)
+            taken.push_back(std::move(capture.taken));
+    }
     if (!wasSaving)
         startSaving(saves_.front());
+    for (const auto& tell : taken)
+        tell();
 }
 
 void Director::startSaving(Save& save) {
@@ -135,8 +141,8 @@ void Director::deliverSaves() {
     }
 }
 
-void Director::captureScreen(std::string fileName, CaptureHandler handler) {
-    captures_.push_back({std::move(fileName), std::move(handler)});
+void Director::captureScreen(std::string fileName, CaptureHandler handler, std::function<void()> taken) {
+    captures_.push_back({std::move(fileName), std::move(handler), std::move(taken)});
 }
 
 void Director::touch(TouchPhase phase, Vec2 position, int finger) {

@@ -66,8 +66,9 @@ public:
 
     /// Saves the next drawn frame under `writablePath()`. The frame only reads its pixels: the file is
     /// written in the background, and `handler` is called on this thread in a later frame, once the file is
-    /// whole under its name. Captures are handed over in the order in which they were asked for.
-    void captureScreen(std::string fileName, CaptureHandler handler);
+    /// whole under its name. Captures are handed over in the order in which they were asked for. `taken` is
+    /// called in the drawing itself, once its pixels are read: what it shows stays out of the picture.
+    void captureScreen(std::string fileName, CaptureHandler handler, std::function<void()> taken = {});
     /// Whether the next drawing is to be captured.
     bool wantsCapture() const { return !captures_.empty(); }
     /// By default the frame after a capture waits for its file, so that a game played faster than real time
@@ -85,6 +86,7 @@ private:
     struct Capture {
         std::string fileName;
         CaptureHandler handler;
+        std::function<void()> taken;
     };
     /// Whether the scene that asked for a file still wants it, shared with the thread that writes it.
     struct Claim {

@@ -547,5 +547,26 @@ TEST_F(DrawingTest, ACaptureIsWrittenInTheBackgroundAndHandedOverWhole) {
     EXPECT_THAT(captured(), testing::ElementsAre("after.png", "shot.png"));
 }
 
+// Such as the notice that a picture is being shared, which the frame shows once its pixels are read.
+TEST_F(DrawingTest, WhatACaptureShowsOnceTakenStaysOutOfThePicture) {
+    vortanel::test::BackgroundHeld held;
+    std::optional<Image> saved;
+    director().captureScreen(
+        "shot.png",
+        [&](bool, const std::filesystem::path& file) {
+            saved = Image::fromPng(vortanel::test::readFile(file));
+        },
+        [&] {
+            EXPECT_FALSE(saved) << "told after the file";
+            flood(stage(), blue);
+        });
+    stage().add(ColorLayer::create(red, {30, 10}));
+    const Image screen = draw();
+    EXPECT_EQ(look(), "bbbbb bbbbb bbbbb bbbbb bbbbb");
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->pixels == screen.pixels);
+    EXPECT_EQ(saved->at(50, 50).blue, 0);
+}
+
 } // namespace
 } // namespace engine
