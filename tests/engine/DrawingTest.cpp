@@ -568,5 +568,31 @@ TEST_F(DrawingTest, WhatACaptureShowsOnceTakenStaysOutOfThePicture) {
     EXPECT_EQ(saved->at(50, 50).blue, 0);
 }
 
+// The game's end hands over what was captured rather than let it go, whether the background has begun the
+// file or not, and so does the drawing after the end.
+TEST_F(DrawingTest, TheGamesEndFinishesItsCapturesFirst) {
+    director().setWaitsForCaptures(false);
+    stage().add(ColorLayer::create(red, {30, 10}));
+    const Image screen = draw();
+    std::vector<std::string> handedOver;
+    const auto capture = [&](const char* name) {
+        director().captureScreen(name, [&](bool succeeded, const std::filesystem::path& file) {
+            const auto picture = Image::fromPng(vortanel::test::readFile(file));
+            EXPECT_TRUE(succeeded && picture && picture->pixels == screen.pixels) << file;
+            handedOver.emplace_back(file.filename());
+        });
+        draw();
+    };
+    std::optional<vortanel::test::BackgroundHeld> held(std::in_place);
+    capture("held.png");
+    capture("behind.png");
+    held.reset();
+    capture("free.png");
+    director().end();
+    EXPECT_THAT(handedOver, testing::ElementsAre("held.png", "behind.png", "free.png"));
+    capture("after.png");
+    EXPECT_EQ(handedOver.back(), "after.png");
+}
+
 } // namespace
 } // namespace engine

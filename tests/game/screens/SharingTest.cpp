@@ -124,6 +124,25 @@ TEST_F(Sharing, APictureThatCannotBeSavedSharesNothingAndBlocksNothing) {
     EXPECT_TRUE(game.canFight());
 }
 
+// Quitting right after the camera still shares the picture, whether its file was begun in the background or
+// not: the game ends once it is whole.
+TEST(SharingBeforeQuitting, KeepsThePicture) {
+    for (const bool backgroundBusy : {true, false}) {
+        Sharer player(engine::Language::English, "");
+        std::optional<test::BackgroundHeld> held;
+        if (backgroundBusy)
+            held.emplace();
+        player.game.queueRolls({0});
+        player.game.tap("cm_cameraBtn.png");
+        const engine::Image shared = player.game.draw();
+        player.game.back();
+        ASSERT_TRUE(director().hasEnded());
+        EXPECT_EQ(player.game.count(engine::EventKind::Host, "openTweetDialog"), 1) << backgroundBusy;
+        ASSERT_TRUE(std::filesystem::exists(player.screenshot)) << backgroundBusy;
+        EXPECT_TRUE(player.sharedPicture().pixels == shared.pixels) << backgroundBusy;
+    }
+}
+
 TEST(SharingWithNoLink, EndsEachTextAfterItsHashtags) {
     using enum engine::Language;
     const struct {
