@@ -16,16 +16,20 @@ std::string withShareLink(const std::string& text) {
 
 } // namespace
 
-void shareScreenshot(const std::string& text, std::function<void(bool captured)> done) {
+void shareScreenshot(const std::string& text, std::function<void(bool captured)> done,
+                     std::function<void()> taken) {
     store().set(keys::tweetStr, text);
-    director().captureScreen("screenshot.png", [done = std::move(done)](bool captured, const auto& file) {
-        if (captured) {
-            const std::string message = withShareLink(store().get(keys::tweetStr));
-            NativeCodeLauncher::openTweetDialog(message.c_str(), file.c_str());
-            engine::log("filePath = {}", file.string());
-        }
-        done(captured);
-    });
+    director().captureScreen(
+        "screenshot.png",
+        [done = std::move(done)](bool captured, const auto& file) {
+            if (captured) {
+                const std::string message = withShareLink(store().get(keys::tweetStr));
+                NativeCodeLauncher::openTweetDialog(message.c_str(), file.c_str());
+                engine::log("filePath = {}", file.string());
+            }
+            done(captured);
+        },
+        std::move(taken));
 }
 
 } // namespace vortanel

@@ -28,7 +28,7 @@ struct GameState : GameProperties {
     std::array<Ref<Label>, 8> settingRowLabels, statValueLabels;
     /// A tutorial that came due while another was on the screen; it opens once that one is closed.
     bool nextTutorialHeld = false, goldTutorialHeld = false;
-    bool pauseShareBusy = false;
+    bool pauseShareBusy = false, cameraShareBusy = false;
     bool leavingForStory = false;
 
     // The frame around the battlefield.

@@ -14,6 +14,9 @@
 namespace engine {
 namespace {
 
+/// How long the game's end waits for the files of its captures: one is written in a fraction of a second.
+constexpr std::chrono::seconds endingPatience{3};
+
 Ref<Node> addCurtain(Scene& scene, int opacity) {
     return scene.add(ColorLayer::create(black, scene.size(), opacity), {}, std::numeric_limits<int>::max());
 }
@@ -65,6 +68,11 @@ void Director::replaceScene(SceneFactory makeScene, float fadeSeconds) {
                                  })});
 }
 
+void Director::end() {
+    ended_ = true;
+    finishSaves(Clock::now() + endingPatience);
+}
+
 void Director::stopAnimation() {
     touches_.cancelAll();
     animating_ = false;
@@ -100,10 +108,18 @@ void Director::draw(Renderer& renderer) {
     // The pixels must be read in the frame that the player saw; the rest can wait.
     const auto picture = std::make_shared<const Image>(renderer.readPixels());
     const bool wasSaving = !saves_.empty();
-    for (auto& [fileName, handler] : std::exchange(captures_, {}))
-        saves_.push_back({writablePath() / fileName, std::move(handler), picture});
+    std::vector<std::function<void()>> taken;
+    for (auto& capture : std::exchange(captures_, {})) {
+        saves_.push_back({writablePath() / capture.fileName, std::move(capture.handler), picture});
+        if (capture.taken)
+            taken.push_back(std::move(capture.taken));
+    }
     if (!wasSaving)
         startSaving(saves_.front());
+    for (const auto& tell : taken)
+        tell();
+    if (ended_) // No later frame would hand it over.
+        finishSaves(Clock::now() + endingPatience);
 }
 
 void Director::startSaving(Save& save) {
@@ -113,30 +129,57 @@ void Director::startSaving(Save& save) {
     part += "." + std::to_string(++savesStarted_) + ".part";
     save.writing.emplace([file = save.file, part = std::move(part), picture = save.picture,
                           claim = save.claim] {
+        {
+            const std::scoped_lock lock(claim->mutex);
+            claim->begun = true;
+        }
         const bool written = picture->savePng(part);
         const std::scoped_lock lock(claim->mutex);
         std::error_code error;
         const bool saved = written && claim->wanted && (std::filesystem::rename(part, file, error), !error);
         if (!saved)
             std::filesystem::remove(part, error);
+        claim->done = true;
+        claim->settled.notify_all();
         return saved;
     });
 }
 
-void Director::deliverSaves() {
-    while (!saves_.empty() && (waitsForCaptures_ || saves_.front().writing->isReady())) {
-        const bool saved = saves_.front().writing->take();
-        const Save save = std::move(saves_.front());
-        saves_.pop_front();
-        if (!saves_.empty())
-            startSaving(saves_.front());
-        if (save.handler)
-            save.handler(saved, save.file);
+std::optional<bool> Director::settle(Save& save, Clock::time_point deadline) {
+    Claim& claim = *save.claim;
+    std::unique_lock lock(claim.mutex);
+    // What the background has not begun is written here and now, rather than wait for its turn there.
+    const bool inTime = claim.begun ? claim.settled.wait_until(lock, deadline, [&] { return claim.done; })
+                                    : Clock::now() < deadline;
+    if (!inTime) {
+        claim.wanted = false;
+        return std::nullopt;
     }
+    lock.unlock();
+    return save.writing->take();
 }
 
-void Director::captureScreen(std::string fileName, CaptureHandler handler) {
-    captures_.push_back({std::move(fileName), std::move(handler)});
+void Director::finishSaves(Clock::time_point deadline) {
+    while (!saves_.empty())
+        handOverFirst(settle(saves_.front(), deadline));
+}
+
+void Director::deliverSaves() {
+    while (!saves_.empty() && (waitsForCaptures_ || saves_.front().writing->isReady()))
+        handOverFirst(saves_.front().writing->take());
+}
+
+void Director::handOverFirst(std::optional<bool> saved) {
+    const Save save = std::move(saves_.front());
+    saves_.pop_front();
+    if (!saves_.empty())
+        startSaving(saves_.front());
+    if (saved && save.handler)
+        save.handler(*saved, save.file);
+}
+
+void Director::captureScreen(std::string fileName, CaptureHandler handler, std::function<void()> taken) {
+    captures_.push_back({std::move(fileName), std::move(handler), std::move(taken)});
 }
 
 void Director::touch(TouchPhase phase, Vec2 position, int finger) {

@@ -4,6 +4,8 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/Touches.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <filesystem>
 #include <mutex>
@@ -21,6 +23,7 @@ class Director {
 public:
     using SceneFactory = std::function<Ref<Scene>()>;
     using CaptureHandler = std::function<void(bool succeeded, const std::filesystem::path& file)>;
+    using Clock = std::chrono::steady_clock;
 
     static constexpr double frameSeconds = 1.0 / 60;
 
@@ -55,8 +58,9 @@ public:
     void stopAnimation();
     void startAnimation() { animating_ = true; }
     bool isRunning() const { return animating_ && !paused_ && !ended_; }
-    /// Asks the host to close the game.
-    void end() { ended_ = true; }
+    /// Asks the host to close the game. The captures drawn by then, and by the drawing after, are not let go
+    /// of: their files are finished and handed over first, within a few seconds at the most.
+    void end();
     bool hasEnded() const { return ended_; }
 
     /// Plays one frame, unless the director is held.
@@ -66,8 +70,9 @@ public:
 
     /// Saves the next drawn frame under `writablePath()`. The frame only reads its pixels: the file is
     /// written in the background, and `handler` is called on this thread in a later frame, once the file is
-    /// whole under its name. Captures are handed over in the order in which they were asked for.
-    void captureScreen(std::string fileName, CaptureHandler handler);
+    /// whole under its name. Captures are handed over in the order in which they were asked for. `taken` is
+    /// called in the drawing itself, once its pixels are read: what it shows stays out of the picture.
+    void captureScreen(std::string fileName, CaptureHandler handler, std::function<void()> taken = {});
     /// Whether the next drawing is to be captured.
     bool wantsCapture() const { return !captures_.empty(); }
     /// By default the frame after a capture waits for its file, so that a game played faster than real time
@@ -85,11 +90,14 @@ private:
     struct Capture {
         std::string fileName;
         CaptureHandler handler;
+        std::function<void()> taken;
     };
-    /// Whether the scene that asked for a file still wants it, shared with the thread that writes it.
+    /// Whether the scene that asked for a file still wants it, shared with the thread that writes it, and
+    /// how far that thread has got.
     struct Claim {
         std::mutex mutex;
-        bool wanted = true;
+        std::condition_variable settled;
+        bool wanted = true, begun = false, done = false;
     };
     /// A drawn capture, whose file is written in the background one at a time.
     struct Save {
@@ -104,6 +112,12 @@ private:
     /// Hands over the files that are whole, or all of them when frames wait for them.
     void deliverSaves();
     void startSaving(Save& save);
+    /// Hands over every file, each as soon as it is whole; what is not by `deadline` is let go of.
+    void finishSaves(Clock::time_point deadline);
+    /// Takes the first save off the queue, starts the next and tells the first's outcome, if it has one.
+    void handOverFirst(std::optional<bool> saved);
+    /// The save's outcome, unless it was let go of for not being whole by `deadline`.
+    static std::optional<bool> settle(Save& save, Clock::time_point deadline);
 
     Size winSize_;
     Scheduler gameTime_, realTime_;

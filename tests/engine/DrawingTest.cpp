@@ -5,6 +5,7 @@
 #include "engine/ui/Gauge.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/engine/EngineTest.h"
+#include "tests/support/BackgroundHeld.h"
 #include "tests/support/Eventually.h"
 
 namespace engine {
@@ -497,28 +498,6 @@ TEST_F(DrawingTest, ACaptureSavesTheNextFrameAndTellsOfAFailure) {
     EXPECT_FALSE(saved[1]);
 }
 
-/// Keeps every background thread busy until it is let go, so that what only they may do waits for it.
-class BackgroundHeld {
-public:
-    BackgroundHeld() {
-        for (int thread = 0; thread < backgroundThreadsAtMost; ++thread)
-            runInBackground([open = open_] { open.wait(); });
-    }
-    ~BackgroundHeld() { letGo(); }
-    BackgroundHeld(const BackgroundHeld&) = delete;
-    BackgroundHeld& operator=(const BackgroundHeld&) = delete;
-
-    void letGo() {
-        if (!std::exchange(gone_, true))
-            gate_.set_value();
-    }
-
-private:
-    std::promise<void> gate_;
-    std::shared_future<void> open_ = gate_.get_future().share();
-    bool gone_ = false;
-};
-
 // As a host that plays in real time sees it: the frame only reads the pixels, and the file is handed over in
 // a later frame, whole, unless its scene has ended by then.
 TEST_F(DrawingTest, ACaptureIsWrittenInTheBackgroundAndHandedOverWhole) {
@@ -542,7 +521,7 @@ TEST_F(DrawingTest, ACaptureIsWrittenInTheBackgroundAndHandedOverWhole) {
     };
 
     stage().add(ColorLayer::create(red, {30, 10}));
-    BackgroundHeld held;
+    vortanel::test::BackgroundHeld held;
     capture("shot.png");
     const Image screen = draw();
     draw();
@@ -555,7 +534,7 @@ TEST_F(DrawingTest, ACaptureIsWrittenInTheBackgroundAndHandedOverWhole) {
     EXPECT_TRUE(handedOver[0].second && handedOver[0].second->pixels == screen.pixels);
     EXPECT_THAT(captured(), testing::ElementsAre("shot.png"));
 
-    BackgroundHeld again;
+    vortanel::test::BackgroundHeld again;
     capture("dropped.png");
     draw();
     director().runScene([] { return Scene::create(Layer::create()); });
@@ -566,6 +545,53 @@ TEST_F(DrawingTest, ACaptureIsWrittenInTheBackgroundAndHandedOverWhole) {
     EXPECT_EQ(handedOver.size(), 2);
     EXPECT_EQ(handedOver.back().first, "after.png");
     EXPECT_THAT(captured(), testing::ElementsAre("after.png", "shot.png"));
+}
+
+// Such as the notice that a picture is being shared, which the frame shows once its pixels are read.
+TEST_F(DrawingTest, WhatACaptureShowsOnceTakenStaysOutOfThePicture) {
+    vortanel::test::BackgroundHeld held;
+    std::optional<Image> saved;
+    director().captureScreen(
+        "shot.png",
+        [&](bool, const std::filesystem::path& file) {
+            saved = Image::fromPng(vortanel::test::readFile(file));
+        },
+        [&] {
+            EXPECT_FALSE(saved) << "told after the file";
+            flood(stage(), blue);
+        });
+    stage().add(ColorLayer::create(red, {30, 10}));
+    const Image screen = draw();
+    EXPECT_EQ(look(), "bbbbb bbbbb bbbbb bbbbb bbbbb");
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->pixels == screen.pixels);
+    EXPECT_EQ(saved->at(50, 50).blue, 0);
+}
+
+// The game's end hands over what was captured rather than let it go, whether the background has begun the
+// file or not, and so does the drawing after the end.
+TEST_F(DrawingTest, TheGamesEndFinishesItsCapturesFirst) {
+    director().setWaitsForCaptures(false);
+    stage().add(ColorLayer::create(red, {30, 10}));
+    const Image screen = draw();
+    std::vector<std::string> handedOver;
+    const auto capture = [&](const char* name) {
+        director().captureScreen(name, [&](bool succeeded, const std::filesystem::path& file) {
+            const auto picture = Image::fromPng(vortanel::test::readFile(file));
+            EXPECT_TRUE(succeeded && picture && picture->pixels == screen.pixels) << file;
+            handedOver.emplace_back(file.filename());
+        });
+        draw();
+    };
+    std::optional<vortanel::test::BackgroundHeld> held(std::in_place);
+    capture("held.png");
+    capture("behind.png");
+    held.reset();
+    capture("free.png");
+    director().end();
+    EXPECT_THAT(handedOver, testing::ElementsAre("held.png", "behind.png", "free.png"));
+    capture("after.png");
+    EXPECT_EQ(handedOver.back(), "after.png");
 }
 
 } // namespace

@@ -66,7 +66,11 @@ void GameScene::shareFromPause(const Ref<ModalWindow>& overlay) {
     });
 }
 
+// The notice opens in the frame that the picture is taken from, and so stays out of it. Until the picture is
+// handed over, a clear shield keeps the camera and the HUD from another tap.
 void GameScene::onCameraBtnPressed() {
+    if (std::exchange(cameraShareBusy, true))
+        return;
     playSound("se_camera.mp3");
     const auto pick = roll() % std::size(shareTexts);
     shareText = Localize::localize(pick == lastShareText ? taggedTitle : shareTexts[pick]);
@@ -75,13 +79,28 @@ void GameScene::onCameraBtnPressed() {
 }
 
 void GameScene::onTweet() {
-    shareScreenshot(shareText, [this](bool captured) {
-        alertText =
-            captured ? Localize::localize("CONNECTING...", "CONNECTING...", "画像を取得しています。")
-                     : Localize::localize("ERROR.\nSorry, try again.", "ERROR.\nSorry, try again.",
-                                          "画像の取得に失敗しました。時間をおいてもう一度試してください。");
+    const auto shield = add(createTapShield(), size().center(), layer::window);
+    const auto notice = std::make_shared<Ref<ModalWindow>>();
+    const auto announce = [this](const LocalizedText& text) {
+        alertText = Localize::localize(text);
         onAlertAutoRemove();
-    });
+        return alertLayer;
+    };
+    shareScreenshot(
+        shareText,
+        [=, this](bool captured) {
+            shield->remove();
+            cameraShareBusy = false;
+            if (captured)
+                return;
+            if (*notice)
+                (*notice)->remove();
+            announce({"ERROR.\nSorry, try again.", "ERROR.\nSorry, try again.",
+                      "画像の取得に失敗しました。時間をおいてもう一度試してください。"});
+        },
+        [=] {
+            *notice = announce({"CONNECTING...", "CONNECTING...", "画像を取得しています。"});
+        });
 }
 
 } // namespace vortanel

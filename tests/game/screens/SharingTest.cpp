@@ -1,5 +1,6 @@
 #include "engine/core/TemporaryFolder.h"
 #include "tests/game/Browsing.h"
+#include "tests/support/BackgroundHeld.h"
 #include "tests/support/FileText.h"
 #include "tests/support/ShareLink.h"
 
@@ -53,6 +54,34 @@ TEST_F(Sharing, TheCameraSharesTheScreenAndShowsANoticeForFourSeconds) {
               "【クリッカーRPG】#ヴォルタネル\n【iOS/Android】https://example.org/v");
 }
 
+// As a host that plays in real time sees it, with the picture still being written when the player taps again.
+TEST_F(Sharing, TheCameraSharesOnceAndTheHudTakesNoTapUntilThePictureIsHandedOver) {
+    director().setWaitsForCaptures(false);
+    test::BackgroundHeld held;
+    const engine::Image battle = game.draw();
+    game.queueRolls({0, 0, 0});
+    game.tap("cm_cameraBtn.png");
+    game.draw(); // The frame that is shared.
+    game.wait(0.2);
+    game.tap("cm_cameraBtn.png");
+    EXPECT_EQ(game.findAll("cm_alertWindow_s.png").size(), 1);
+    EXPECT_TRUE(game.showsText("画像を取得しています。"));
+    game.wait(4.5); // The notice has gone by itself.
+    game.tap("cm_cameraBtn.png");
+    game.tap("cm_menuBtn.png");
+    game.tapField();
+
+    held.letGo();
+    director().setWaitsForCaptures(true);
+    game.wait(0.1);
+    EXPECT_EQ(game.count(engine::EventKind::Host, "openTweetDialog"), 1);
+    EXPECT_EQ(game.played("se_camera.mp3"), 1);
+    EXPECT_TRUE(sharedPicture().pixels == battle.pixels);
+    EXPECT_EQ(game.main().MEState, GameScene::MenuState::Closed);
+    EXPECT_EQ(game.get(keys::tapTimes), 0);
+    EXPECT_TRUE(game.canFight());
+}
+
 TEST_F(Sharing, ThePauseStopsTheGameAndStaysOutOfItsOwnPicture) {
     const engine::Image battle = game.draw();
     const int charge = game.get(keys::skillATime);
@@ -93,6 +122,25 @@ TEST_F(Sharing, APictureThatCannotBeSavedSharesNothingAndBlocksNothing) {
     EXPECT_TRUE(game.showsText("画像の取得に失敗しました。"));
     game.wait(4);
     EXPECT_TRUE(game.canFight());
+}
+
+// Quitting right after the camera still shares the picture, whether its file was begun in the background or
+// not: the game ends once it is whole.
+TEST(SharingBeforeQuitting, KeepsThePicture) {
+    for (const bool backgroundBusy : {true, false}) {
+        Sharer player(engine::Language::English, "");
+        std::optional<test::BackgroundHeld> held;
+        if (backgroundBusy)
+            held.emplace();
+        player.game.queueRolls({0});
+        player.game.tap("cm_cameraBtn.png");
+        const engine::Image shared = player.game.draw();
+        player.game.back();
+        ASSERT_TRUE(director().hasEnded());
+        EXPECT_EQ(player.game.count(engine::EventKind::Host, "openTweetDialog"), 1) << backgroundBusy;
+        ASSERT_TRUE(std::filesystem::exists(player.screenshot)) << backgroundBusy;
+        EXPECT_TRUE(player.sharedPicture().pixels == shared.pixels) << backgroundBusy;
+    }
 }
 
 TEST(SharingWithNoLink, EndsEachTextAfterItsHashtags) {
