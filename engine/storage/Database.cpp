@@ -7,6 +7,7 @@
 #include <array>
 #include <cctype>
 #include <cfloat>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -68,18 +69,25 @@ std::string textAt(sqlite3_stmt* row, int column) {
     return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
 }
 
-std::optional<StoredValue> valueAt(sqlite3_stmt* row, int column, std::string_view type) {
+/// The value in the row's `column`, when it is of the kind that we write under the type in `typeColumn`.
+/// A number that is not a number is written as NULL.
+std::optional<StoredValue> valueAt(sqlite3_stmt* row, int typeColumn, int column) {
+    if (sqlite3_column_type(row, typeColumn) != SQLITE_TEXT)
+        return std::nullopt;
+    const std::string type = textAt(row, typeColumn);
     const int held = sqlite3_column_type(row, column);
+    const bool real = held == SQLITE_FLOAT || held == SQLITE_NULL;
     if (type == "string" && held == SQLITE_TEXT)
         return textAt(row, column);
-    if (held != SQLITE_INTEGER && held != SQLITE_FLOAT)
-        return std::nullopt;
-    if (type == "int")
+    if (type == "int" && held == SQLITE_INTEGER)
         return std::int64_t{sqlite3_column_int64(row, column)};
-    if (type == "float")
-        return static_cast<float>(std::clamp<double>(sqlite3_column_double(row, column), -FLT_MAX, FLT_MAX));
-    if (type == "double")
-        return sqlite3_column_double(row, column);
+    if (type == "float" && real)
+        return held == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                   : static_cast<float>(std::clamp<double>(sqlite3_column_double(row, column),
+                                                                           -FLT_MAX, FLT_MAX));
+    if (type == "double" && real)
+        return held == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN()
+                                   : sqlite3_column_double(row, column);
     return std::nullopt;
 }
 
@@ -191,9 +199,14 @@ StoredValues readDatabase(const fs::path& file) {
 
     StoredValues values;
     const Statement rows = database.prepare("SELECT key, type, value FROM store");
-    while (database.step(rows))
-        if (auto value = valueAt(rows.get(), 2, textAt(rows.get(), 1)))
-            values.emplace(textAt(rows.get(), 0), std::move(*value));
+    // A row that we would never write is a change of a byte or more, and any other row may be as wrong.
+    while (database.step(rows)) {
+        auto value = valueAt(rows.get(), 1, 2);
+        if (!value)
+            throw DamagedDatabase(fmt::format("{} holds a row that is not ours, under {}", file.string(),
+                                              textAt(rows.get(), 0)));
+        values.emplace(textAt(rows.get(), 0), std::move(*value));
+    }
     return values;
 }
 

@@ -19,7 +19,7 @@ struct UnreadableDatabase : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// Checks the file, and that its table is ours, and reads every row that makes sense.
+/// Checks the file, that its table is ours and that every row is one that we write, and reads them all.
 StoredValues readDatabase(const std::filesystem::path& file);
 
 /// Writes the values into an existing file, in one transaction.

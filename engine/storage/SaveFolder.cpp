@@ -74,12 +74,28 @@ void SaveFolder::load() {
     } catch (const DamagedDatabase& error) {
         warn("the save is damaged: {}", error.what());
         damaged_ = true;
-        restoreBackup(Found::Damaged);
+        return restoreBackup(Found::Damaged);
     } catch (const UnreadableDatabase& error) {
         warn("the save cannot be opened: {}", error.what());
         setAsideNow(save_, error.what());
-        restoreBackup(Found::Unopenable);
+        return restoreBackup(Found::Unopenable);
     }
+    if (values_.empty() && backupHoldsPlay()) {
+        warn("the save is empty, and its backup is not");
+        damaged_ = true;
+        restoreBackup(Found::Damaged);
+    }
+}
+
+bool SaveFolder::backupHoldsPlay() const {
+    if (!isThere(backup_))
+        return false;
+    try {
+        return !readDatabase(backup_).empty();
+    } catch (const DamagedDatabase&) {
+    } catch (const UnreadableDatabase&) {
+    }
+    return false; // It is kept until the first backup, as beside any sound save.
 }
 
 void SaveFolder::setAsideNow(const fs::path& file, const std::string& reason) {

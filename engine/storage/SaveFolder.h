@@ -44,6 +44,8 @@ private:
     /// Throws std::runtime_error, naming the file through `reason`, when it cannot be moved.
     void setAsideNow(const std::filesystem::path& file, const std::string& reason);
     void restoreBackup(Found save);
+    /// Whether the backup can be read and holds any play.
+    bool backupHoldsPlay() const;
     void writeSave();
     void backUp();
 

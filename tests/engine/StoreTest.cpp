@@ -91,13 +91,18 @@ TEST(Store, AddingSaturatesAndIsAtomic) {
 }
 
 TEST_F(SavedStore, EveryTypeSurvivesARestartExactly) {
-    const StoredValues values{{"i", -(1LL << 40)}, {"f", 0.1f},          {"d", 1e300 / 3},
-                              {"whole", 4.0},      {"s", "勇者\n'007'"}, {"n", "12"}};
+    const StoredValues values{{"i", -(1LL << 40)},  {"f", 0.1f}, {"d", 1e300 / 3}, {"whole", 4.0},
+                              {"s", "勇者\n'007'"}, {"n", "12"}, {"empty", ""}};
     for (const auto& [name, value] : values)
         Store(folder).setRaw(name.c_str(), value);
+    // Not a number is written as no value, which must not read as damage.
+    Store(folder).setRaw("not a float", NAN);
+    Store(folder).setRaw("not a double", std::nan(""));
     Store store(folder);
     for (const auto& [name, value] : values)
         EXPECT_EQ(store.getRaw(name), value) << name;
+    EXPECT_TRUE(std::isnan(std::get<float>(store.getRaw("not a float").value())));
+    EXPECT_TRUE(std::isnan(std::get<double>(store.getRaw("not a double").value())));
     EXPECT_THAT(store.takeNotices(), IsEmpty());
 }
 
@@ -170,7 +175,28 @@ TEST_F(SavedStore, ADamagedSaveIsKeptAndTheBackupRestored) {
                         ours)
                 .c_str()),
         // Replacing a row would delete every other row with the same value.
-        databaseOf(fmt::format("{} CREATE UNIQUE INDEX once ON store (value)", ours).c_str())};
+        databaseOf(fmt::format("{} CREATE UNIQUE INDEX once ON store (value)", ours).c_str()),
+        // Our table, with a row that we never write beside a sound one: a tag changed by a bad sector, a
+        // value of another kind, tags or values from another hand.
+        databaseOf(fmt::format("{} INSERT INTO store VALUES ('level', 'int', 3), ('spent', 'inu', 5)", ours)
+                       .c_str()),
+        databaseOf(
+            fmt::format("{} INSERT INTO store VALUES ('level', 'int', 3), ('spent', 'int', 'seven')", ours)
+                .c_str()),
+        databaseOf(
+            fmt::format("{} INSERT INTO store VALUES ('level', 'INT', 3), ('note', 'STRING', 'x')", ours)
+                .c_str()),
+        databaseOf(
+            fmt::format("{} INSERT INTO store VALUES ('level', 'int', NULL), ('note', 'string', NULL)", ours)
+                .c_str()),
+        databaseOf(fmt::format("{} INSERT INTO store VALUES ('level', 'int', 3), ('total', 'double', 4),"
+                               " ('note', 'string', X'6e6f7465'), ('gems', X'666c6f6174', 1.5)",
+                               ours)
+                       .c_str()),
+        databaseOf(fmt::format("{} INSERT INTO store VALUES ('level', 'int', 3), ('spent', 'int ', 5)", ours)
+                       .c_str()),
+        // Nothing at all, where the backup holds play.
+        databaseOf(ours)};
     for (std::size_t number = 0; number < std::size(damages); ++number) {
         SCOPED_TRACE(number);
         const auto startOn = [&](const std::string& damaged) {
