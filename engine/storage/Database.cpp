@@ -7,6 +7,7 @@
 #include <array>
 #include <cctype>
 #include <cfloat>
+#include <chrono>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -20,17 +21,23 @@ namespace {
 /// The `type` column, in the order of StoredValue's alternatives.
 constexpr std::array typeNames{"int", "float", "double", "string"};
 
+/// How long a write waits for another program to let go of the file: not long, since it is tried again.
+constexpr std::chrono::milliseconds briefly{250};
+/// How long the start waits for it: a program that copies or inspects the save is soon done.
+constexpr std::chrono::seconds aFewSeconds{5};
+
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 /// An open database whose failures are exceptions. Closing it rolls back an unfinished transaction.
 class Connection {
 public:
-    Connection(const fs::path& file, int flags) : file_(file) {
+    /// Waits up to `patience` for a lock that another program holds.
+    Connection(const fs::path& file, int flags, std::chrono::milliseconds patience = briefly) : file_(file) {
         sqlite3* handle = nullptr;
         const int result = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
         handle_.reset(handle);
         check(result);
-        sqlite3_busy_timeout(handle, 250);
+        sqlite3_busy_timeout(handle, static_cast<int>(patience.count()));
     }
 
     void execute(const char* sql) { check(sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr)); }
@@ -57,6 +64,10 @@ private:
             throw DamagedDatabase(message);
         if (kind == SQLITE_CANTOPEN || kind == SQLITE_IOERR)
             throw UnreadableDatabase(message);
+        if (kind == SQLITE_READONLY)
+            throw ReadOnlyDatabase(message);
+        if (kind == SQLITE_BUSY || kind == SQLITE_LOCKED)
+            throw DatabaseInUse(file_, message);
         throw std::runtime_error(message);
     }
 
@@ -190,7 +201,7 @@ void writeRows(Connection& database, const StoredValues& values) {
 
 StoredValues readDatabase(const fs::path& file) {
     // Opened for writing where allowed, so that a commit cut short by a crash is rolled back.
-    Connection database(file, SQLITE_OPEN_READWRITE);
+    Connection database(file, SQLITE_OPEN_READWRITE, aFewSeconds);
     const Statement verdict = database.prepare("PRAGMA integrity_check(1)");
     if (!database.step(verdict) || textAt(verdict.get(), 0) != "ok")
         throw DamagedDatabase(file.string() + " fails its integrity check");

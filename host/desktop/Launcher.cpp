@@ -3,6 +3,7 @@
 #include "Classes/app/AppDelegate.h"
 #include "Classes/app/BuildSettings.h"
 #include "engine/core/Log.h"
+#include "engine/core/Refusal.h"
 #include "engine/storage/Store.h"
 #include "host/LaunchOptions.h"
 #include "host/desktop/Alert.h"
@@ -16,10 +17,21 @@ namespace {
 
 /// Going to the background has just tried to write the save; one that failed gets one more try.
 void keepThePlay(const std::filesystem::path& folder) {
-    if (!engine::store().flush())
-        throw std::runtime_error(
-            fmt::format("the play since the last save could not be kept, as the save in {} cannot be written",
-                        std::filesystem::absolute(folder).string()));
+    if (engine::store().flush())
+        return;
+    std::error_code unknown;
+    const std::filesystem::path whole = std::filesystem::absolute(folder, unknown);
+    const std::string named = (unknown ? folder : whole).string();
+    if (engine::store().saveHeldElsewhere())
+        throw engine::Refusal(
+            engine::RefusalKind::PlayNotKeptInUse, {named},
+            fmt::format(
+                "the play since the last save could not be kept, as another program held the save in {}",
+                named));
+    throw engine::Refusal(
+        engine::RefusalKind::PlayNotKept, {named},
+        fmt::format("the play since the last save could not be kept, as the save in {} cannot be written",
+                    named));
 }
 
 void play(const LaunchOptions& options, const std::filesystem::path& assets, Host* outerHost) {
