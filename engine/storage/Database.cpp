@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cfloat>
 #include <chrono>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -106,25 +107,50 @@ std::optional<StoredValue> valueAt(sqlite3_stmt* row, int typeColumn, int column
 struct Column {
     std::string_view name, type;
     bool primaryKey = false;
-    bool notNull = false; ///< Never written empty; a key of ours is never null anyway.
+    /// The column takes no NULL in the table that we make: declared so, or, for the key, as the primary key
+    /// of a table without rowid. No other column may refuse one in a table that we take as ours.
+    bool notNull = false;
 };
 
-/// The table's shape, as it is made and as it is recognised. A value has no declared type, so that it is
-/// kept as it was bound.
+/// The table's shape, as it is made, written, read and recognised. A value has no declared type, so that
+/// it is kept as it was bound.
 constexpr std::array<Column, 3> ourColumns{
     {{.name = "key", .type = "TEXT", .primaryKey = true, .notNull = true},
      {.name = "type", .type = "TEXT", .notNull = true},
      {.name = "value"}}};
 
-std::string createStatement() {
-    std::string columns;
+/// Where the column is among ours, and so in a row that is read, counting from 0.
+constexpr int columnOf(std::string_view name) {
+    return static_cast<int>(std::ranges::find(ourColumns, name, &Column::name) - ourColumns.begin());
+}
+constexpr int keyColumn = columnOf("key"), typeColumn = columnOf("type"), valueColumn = columnOf("value");
+
+/// Our columns, each as `spelt` gives it, with commas between.
+std::string listOfColumns(const auto& spelt) {
+    std::string list;
     for (const Column& column : ourColumns)
-        columns += fmt::format("{}{}{}{}{}", columns.empty() ? "" : ", ", column.name,
-                               column.type.empty() ? "" : " ", column.type,
-                               column.primaryKey ? " PRIMARY KEY"
-                               : column.notNull  ? " NOT NULL"
-                                                 : "");
-    return "CREATE TABLE store (" + columns + ") WITHOUT ROWID";
+        list += fmt::format("{}{}", list.empty() ? "" : ", ", std::invoke(spelt, column));
+    return list;
+}
+
+std::string createStatement() {
+    return "CREATE TABLE store (" + listOfColumns([](const Column& column) {
+               // The primary key is NOT NULL as it is.
+               return fmt::format("{}{}{}{}", column.name, column.type.empty() ? "" : " ", column.type,
+                                  column.primaryKey ? " PRIMARY KEY"
+                                  : column.notNull  ? " NOT NULL"
+                                                    : "");
+           }) +
+           ") WITHOUT ROWID";
+}
+
+std::string insertStatement() {
+    return fmt::format("INSERT OR REPLACE INTO store ({}) VALUES ({})", listOfColumns(&Column::name),
+                       listOfColumns([](const Column&) { return "?"; }));
+}
+
+std::string selectStatement() {
+    return "SELECT " + listOfColumns(&Column::name) + " FROM store";
 }
 
 enum class Affinity { Integer, Text, Blob, Real, Numeric };
@@ -186,12 +212,12 @@ void bindValue(sqlite3_stmt* statement, int index, std::string_view text) {
 }
 
 void writeRows(Connection& database, const StoredValues& values) {
-    const Statement insert =
-        database.prepare("INSERT OR REPLACE INTO store (key, type, value) VALUES (?, ?, ?)");
+    const Statement insert = database.prepare(insertStatement().c_str());
+    // The statement's parameters count from 1.
     for (const auto& [name, value] : values) {
-        bindValue(insert.get(), 1, name);
-        bindValue(insert.get(), 2, typeNames[value.index()]);
-        std::visit([&](const auto& held) { bindValue(insert.get(), 3, held); }, value);
+        bindValue(insert.get(), keyColumn + 1, name);
+        bindValue(insert.get(), typeColumn + 1, typeNames[value.index()]);
+        std::visit([&](const auto& held) { bindValue(insert.get(), valueColumn + 1, held); }, value);
         database.step(insert);
         sqlite3_reset(insert.get());
     }
@@ -209,14 +235,14 @@ StoredValues readDatabase(const fs::path& file) {
         throw DamagedDatabase(file.string() + " is not a save of ours");
 
     StoredValues values;
-    const Statement rows = database.prepare("SELECT key, type, value FROM store");
+    const Statement rows = database.prepare(selectStatement().c_str());
     // A row that we would never write is a change of a byte or more, and any other row may be as wrong.
     while (database.step(rows)) {
-        auto value = valueAt(rows.get(), 1, 2);
+        auto value = valueAt(rows.get(), typeColumn, valueColumn);
         if (!value)
             throw DamagedDatabase(fmt::format("{} holds a row that is not ours, under {}", file.string(),
-                                              textAt(rows.get(), 0)));
-        values.emplace(textAt(rows.get(), 0), std::move(*value));
+                                              textAt(rows.get(), keyColumn)));
+        values.emplace(textAt(rows.get(), keyColumn), std::move(*value));
     }
     return values;
 }
