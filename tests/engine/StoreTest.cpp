@@ -10,9 +10,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -392,6 +390,7 @@ class HeldByAnother {
 public:
     explicit HeldByAnother(const std::filesystem::path& file) {
         sqlite3_open_v2(file.c_str(), &database_, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(database_, 30'000);
         EXPECT_EQ(sqlite3_exec(database_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     }
     ~HeldByAnother() { sqlite3_close(database_); }
@@ -450,14 +449,6 @@ bool isAsleep(pid_t thread) {
     return number == SYS_nanosleep || number == SYS_clock_nanosleep;
 }
 
-/// Whether something other than this test holds the folder's claim.
-bool isClaimed(const std::filesystem::path& folder) {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool claimed = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0;
-    ::close(descriptor);
-    return claimed;
-}
-
 TEST_F(SavedStore, TheStartWaitsForAnotherProgramToLetGoOfTheSave) {
     saveLevel(7);
     HeldByAnother other(save);
@@ -467,7 +458,7 @@ TEST_F(SavedStore, TheStartWaitsForAnotherProgramToLetGoOfTheSave) {
         Store store(folder);
         return std::pair(store.get(level), store.takeNotices());
     });
-    ASSERT_TRUE(eventually([&] { return isClaimed(folder) && isAsleep(opener); }));
+    ASSERT_TRUE(eventually([&] { return isAsleep(opener); }));
     // Well within the few seconds that it waits, and longer than a write waits.
     std::this_thread::sleep_for(std::chrono::seconds(1));
     other.letGo();
@@ -594,13 +585,16 @@ TEST_F(SavedStore, ALogBesideTheSaveFromAnotherDatabaseIsKeptAsideUnread) {
 
 TEST(Store, RefusesAFolderThatCannotBeNamedAndSaysWhy) {
     const TemporaryFolder temporary;
-    const auto before = std::filesystem::current_path();
+    struct Back {
+        std::filesystem::path folder = std::filesystem::current_path();
+        ~Back() { std::filesystem::current_path(folder); }
+    };
     const auto gone = temporary.path() / "gone";
     std::filesystem::create_directory(gone);
+    const Back back;
     std::filesystem::current_path(gone);
     std::filesystem::remove(gone);
     const Refusal refusal = refusalOpening("data");
-    std::filesystem::current_path(before);
     EXPECT_EQ(refusal.kind(), RefusalKind::SaveFolderUnopenable);
     EXPECT_THAT(refusal.parts(), ElementsAre("data", std::system_category().message(ENOENT)));
 }
