@@ -114,14 +114,14 @@ void SaveFolder::load() {
         setAsideNow(save_, error.what());
         return restoreBackup(Found::Unopenable);
     }
-    if (values_.empty() && backupHoldsPlay()) {
-        warn("the save is empty, and its backup is not");
+    if (values_.empty() && backupMayHoldPlay()) {
+        warn("the save is empty, and its backup may not be");
         damaged_ = true;
         restoreBackup(Found::Damaged);
     }
 }
 
-bool SaveFolder::backupHoldsPlay() const {
+bool SaveFolder::backupMayHoldPlay() const {
     if (!isThere(backup_))
         return false;
     try {
@@ -130,7 +130,7 @@ bool SaveFolder::backupHoldsPlay() const {
     } catch (const ReadOnlyDatabase&) {
     } catch (const UnreadableDatabase&) {
     }
-    return false; // It is kept until the first backup, as beside any sound save.
+    return true; // Beside an empty save, it is all that is left of the play, and is kept.
 }
 
 void SaveFolder::setAsideNow(const fs::path& file, const std::string& reason) {

@@ -46,8 +46,8 @@ private:
     /// Throws std::runtime_error, naming the file through `reason`, when it cannot be moved.
     void setAsideNow(const std::filesystem::path& file, const std::string& reason);
     void restoreBackup(Found save);
-    /// Whether the backup can be read and holds any play.
-    bool backupHoldsPlay() const;
+    /// Whether there is a backup that is not one that reads whole and empty.
+    bool backupMayHoldPlay() const;
     void writeSave();
     void backUp();
 

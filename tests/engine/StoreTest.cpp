@@ -310,12 +310,19 @@ TEST_F(SavedStore, ASaveOrBackupThatCannotBeUsedIsSetAsideAndPlayGoesOn) {
 }
 
 TEST_F(SavedStore, WithBothCopiesDamagedItStartsAfreshAndKeepsThem) {
-    writeFile(save, "ruined save");
-    writeFile(folder / "backup.db", "ruined backup");
-    EXPECT_THAT(Store(folder).takeNotices(), ElementsAre(SaveNotice::Lost));
-    EXPECT_EQ(readFile(folder / "save.db.damaged-1"), "ruined save");
-    EXPECT_EQ(readFile(folder / "backup.db.damaged-1"), "ruined backup");
-    EXPECT_THAT(Store(folder).takeNotices(), IsEmpty());
+    // An empty save is not to be trusted either, where there is a backup.
+    const std::string saves[] = {
+        "ruined save",
+        databaseOf("CREATE TABLE store (key TEXT PRIMARY KEY, type TEXT NOT NULL, value) WITHOUT ROWID")};
+    for (const std::string& ruined : saves) {
+        std::filesystem::remove_all(folder);
+        writeFile(save, ruined);
+        writeFile(folder / "backup.db", "ruined backup");
+        EXPECT_THAT(Store(folder).takeNotices(), ElementsAre(SaveNotice::Lost));
+        EXPECT_TRUE(readFile(folder / "save.db.damaged-1") == ruined);
+        EXPECT_EQ(readFile(folder / "backup.db.damaged-1"), "ruined backup");
+        EXPECT_THAT(Store(folder).takeNotices(), IsEmpty());
+    }
 }
 
 TEST_F(SavedStore, ASaveRuinedOrRefusingRowsDuringPlayIsWrittenAnewFromMemory) {
