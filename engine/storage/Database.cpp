@@ -7,6 +7,9 @@
 #include <array>
 #include <cctype>
 #include <cfloat>
+#include <chrono>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -19,17 +22,23 @@ namespace {
 /// The `type` column, in the order of StoredValue's alternatives.
 constexpr std::array typeNames{"int", "float", "double", "string"};
 
+/// How long a write waits for another program to let go of the file: not long, since it is tried again.
+constexpr std::chrono::milliseconds briefly{250};
+/// How long the start waits for it: a program that copies or inspects the save is soon done.
+constexpr std::chrono::seconds aFewSeconds{5};
+
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 /// An open database whose failures are exceptions. Closing it rolls back an unfinished transaction.
 class Connection {
 public:
-    Connection(const fs::path& file, int flags) : file_(file) {
+    /// Waits up to `patience` for a lock that another program holds.
+    Connection(const fs::path& file, int flags, std::chrono::milliseconds patience = briefly) : file_(file) {
         sqlite3* handle = nullptr;
         const int result = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
         handle_.reset(handle);
         check(result);
-        sqlite3_busy_timeout(handle, 250);
+        sqlite3_busy_timeout(handle, static_cast<int>(patience.count()));
     }
 
     void execute(const char* sql) { check(sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr)); }
@@ -56,6 +65,10 @@ private:
             throw DamagedDatabase(message);
         if (kind == SQLITE_CANTOPEN || kind == SQLITE_IOERR)
             throw UnreadableDatabase(message);
+        if (kind == SQLITE_READONLY)
+            throw ReadOnlyDatabase(message);
+        if (kind == SQLITE_BUSY || kind == SQLITE_LOCKED)
+            throw DatabaseInUse(file_, message);
         throw std::runtime_error(message);
     }
 
@@ -68,18 +81,25 @@ std::string textAt(sqlite3_stmt* row, int column) {
     return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
 }
 
-std::optional<StoredValue> valueAt(sqlite3_stmt* row, int column, std::string_view type) {
+/// The value in the row's `column`, when it is of the kind that we write under the type in `typeColumn`.
+/// A number that is not a number is written as NULL.
+std::optional<StoredValue> valueAt(sqlite3_stmt* row, int typeColumn, int column) {
+    if (sqlite3_column_type(row, typeColumn) != SQLITE_TEXT)
+        return std::nullopt;
+    const std::string type = textAt(row, typeColumn);
     const int held = sqlite3_column_type(row, column);
+    const bool real = held == SQLITE_FLOAT || held == SQLITE_NULL;
     if (type == "string" && held == SQLITE_TEXT)
         return textAt(row, column);
-    if (held != SQLITE_INTEGER && held != SQLITE_FLOAT)
-        return std::nullopt;
-    if (type == "int")
+    if (type == "int" && held == SQLITE_INTEGER)
         return std::int64_t{sqlite3_column_int64(row, column)};
-    if (type == "float")
-        return static_cast<float>(std::clamp<double>(sqlite3_column_double(row, column), -FLT_MAX, FLT_MAX));
-    if (type == "double")
-        return sqlite3_column_double(row, column);
+    if (type == "float" && real)
+        return held == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                   : static_cast<float>(std::clamp<double>(sqlite3_column_double(row, column),
+                                                                           -FLT_MAX, FLT_MAX));
+    if (type == "double" && real)
+        return held == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN()
+                                   : sqlite3_column_double(row, column);
     return std::nullopt;
 }
 
@@ -87,25 +107,50 @@ std::optional<StoredValue> valueAt(sqlite3_stmt* row, int column, std::string_vi
 struct Column {
     std::string_view name, type;
     bool primaryKey = false;
-    bool notNull = false; ///< Never written empty; a key of ours is never null anyway.
+    /// The column takes no NULL in the table that we make: declared so, or, for the key, as the primary key
+    /// of a table without rowid. No other column may refuse one in a table that we take as ours.
+    bool notNull = false;
 };
 
-/// The table's shape, as it is made and as it is recognised. A value has no declared type, so that it is
-/// kept as it was bound.
+/// The table's shape, as it is made, written, read and recognised. A value has no declared type, so that
+/// it is kept as it was bound.
 constexpr std::array<Column, 3> ourColumns{
     {{.name = "key", .type = "TEXT", .primaryKey = true, .notNull = true},
      {.name = "type", .type = "TEXT", .notNull = true},
      {.name = "value"}}};
 
-std::string createStatement() {
-    std::string columns;
+/// Where the column is among ours, and so in a row that is read, counting from 0.
+constexpr int columnOf(std::string_view name) {
+    return static_cast<int>(std::ranges::find(ourColumns, name, &Column::name) - ourColumns.begin());
+}
+constexpr int keyColumn = columnOf("key"), typeColumn = columnOf("type"), valueColumn = columnOf("value");
+
+/// Our columns, each as `spelt` gives it, with commas between.
+std::string listOfColumns(const auto& spelt) {
+    std::string list;
     for (const Column& column : ourColumns)
-        columns += fmt::format("{}{}{}{}{}", columns.empty() ? "" : ", ", column.name,
-                               column.type.empty() ? "" : " ", column.type,
-                               column.primaryKey ? " PRIMARY KEY"
-                               : column.notNull  ? " NOT NULL"
-                                                 : "");
-    return "CREATE TABLE store (" + columns + ") WITHOUT ROWID";
+        list += fmt::format("{}{}", list.empty() ? "" : ", ", std::invoke(spelt, column));
+    return list;
+}
+
+std::string createStatement() {
+    return "CREATE TABLE store (" + listOfColumns([](const Column& column) {
+               // The primary key is NOT NULL as it is.
+               return fmt::format("{}{}{}{}", column.name, column.type.empty() ? "" : " ", column.type,
+                                  column.primaryKey ? " PRIMARY KEY"
+                                  : column.notNull  ? " NOT NULL"
+                                                    : "");
+           }) +
+           ") WITHOUT ROWID";
+}
+
+std::string insertStatement() {
+    return fmt::format("INSERT OR REPLACE INTO store ({}) VALUES ({})", listOfColumns(&Column::name),
+                       listOfColumns([](const Column&) { return "?"; }));
+}
+
+std::string selectStatement() {
+    return "SELECT " + listOfColumns(&Column::name) + " FROM store";
 }
 
 enum class Affinity { Integer, Text, Blob, Real, Numeric };
@@ -167,12 +212,12 @@ void bindValue(sqlite3_stmt* statement, int index, std::string_view text) {
 }
 
 void writeRows(Connection& database, const StoredValues& values) {
-    const Statement insert =
-        database.prepare("INSERT OR REPLACE INTO store (key, type, value) VALUES (?, ?, ?)");
+    const Statement insert = database.prepare(insertStatement().c_str());
+    // The statement's parameters count from 1.
     for (const auto& [name, value] : values) {
-        bindValue(insert.get(), 1, name);
-        bindValue(insert.get(), 2, typeNames[value.index()]);
-        std::visit([&](const auto& held) { bindValue(insert.get(), 3, held); }, value);
+        bindValue(insert.get(), keyColumn + 1, name);
+        bindValue(insert.get(), typeColumn + 1, typeNames[value.index()]);
+        std::visit([&](const auto& held) { bindValue(insert.get(), valueColumn + 1, held); }, value);
         database.step(insert);
         sqlite3_reset(insert.get());
     }
@@ -182,7 +227,7 @@ void writeRows(Connection& database, const StoredValues& values) {
 
 StoredValues readDatabase(const fs::path& file) {
     // Opened for writing where allowed, so that a commit cut short by a crash is rolled back.
-    Connection database(file, SQLITE_OPEN_READWRITE);
+    Connection database(file, SQLITE_OPEN_READWRITE, aFewSeconds);
     const Statement verdict = database.prepare("PRAGMA integrity_check(1)");
     if (!database.step(verdict) || textAt(verdict.get(), 0) != "ok")
         throw DamagedDatabase(file.string() + " fails its integrity check");
@@ -190,10 +235,15 @@ StoredValues readDatabase(const fs::path& file) {
         throw DamagedDatabase(file.string() + " is not a save of ours");
 
     StoredValues values;
-    const Statement rows = database.prepare("SELECT key, type, value FROM store");
-    while (database.step(rows))
-        if (auto value = valueAt(rows.get(), 2, textAt(rows.get(), 1)))
-            values.emplace(textAt(rows.get(), 0), std::move(*value));
+    const Statement rows = database.prepare(selectStatement().c_str());
+    // A row that we would never write is a change of a byte or more, and any other row may be as wrong.
+    while (database.step(rows)) {
+        auto value = valueAt(rows.get(), typeColumn, valueColumn);
+        if (!value)
+            throw DamagedDatabase(fmt::format("{} holds a row that is not ours, under {}", file.string(),
+                                              textAt(rows.get(), keyColumn)));
+        values.emplace(textAt(rows.get(), keyColumn), std::move(*value));
+    }
     return values;
 }
 

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace engine {
 
@@ -19,7 +21,21 @@ struct UnreadableDatabase : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// Checks the file, and that its table is ours, and reads every row that makes sense.
+/// The file can be read but not written, or not even read where a commit cut short must first be rolled
+/// back.
+struct ReadOnlyDatabase : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Another program holds a lock on the file and did not let go while we waited.
+struct DatabaseInUse : std::runtime_error {
+    DatabaseInUse(std::filesystem::path held, const std::string& message)
+        : std::runtime_error(message), file(std::move(held)) {}
+    std::filesystem::path file;
+};
+
+/// Checks the file, that its table is ours and that every row is one that we write, and reads them all.
+/// Waits a few seconds for another program that holds the file.
 StoredValues readDatabase(const std::filesystem::path& file);
 
 /// Writes the values into an existing file, in one transaction.

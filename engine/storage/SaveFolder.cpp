@@ -32,6 +32,21 @@ void setAside(const fs::path& file) {
         target = fmt::format("{}.damaged-{}", file.string(), number);
     fs::rename(file, target);
     warn("kept {} as {}", file.string(), target.string());
+    // A commit cut short belongs to its file, which is read as it was only with it.
+    const fs::path journal = file.string() + "-journal";
+    if (isThere(journal))
+        fs::rename(journal, target.string() + "-journal");
+}
+
+/// The folder as the save's files are named in it, whatever the working folder becomes.
+fs::path wholePath(const fs::path& directory) {
+    std::error_code failure;
+    fs::path whole = fs::absolute(directory, failure);
+    if (failure)
+        throw Refusal(
+            RefusalKind::SaveFolderUnopenable, {directory.string(), failure.message()},
+            fmt::format("cannot open the save folder {}: {}", directory.string(), failure.message()));
+    return whole;
 }
 
 } // namespace
@@ -56,13 +71,20 @@ FolderLock::~FolderLock() {
 }
 
 SaveFolder::SaveFolder(const fs::path& directory)
-    : directory_(fs::absolute(directory)), save_(directory_ / "save.db"), backup_(directory_ / "backup.db") {
+    : directory_(wholePath(directory)), save_(directory_ / "save.db"), backup_(directory_ / "backup.db") {
     std::error_code failure;
     fs::create_directories(directory_, failure);
-    if (failure && !fs::exists(directory_))
+    if (std::error_code unknown; failure && !fs::exists(directory_, unknown))
         return; // There is no save to lose; the first write reports the trouble.
     lock_.emplace(directory_);
-    load();
+    try {
+        load();
+    } catch (const DatabaseInUse& held) {
+        // Played on its own copy, the game would fork the play in two, and one would be lost.
+        throw Refusal(RefusalKind::SaveInUse, {held.file.string()},
+                      fmt::format("another program is using the save {} and did not let go of it in time",
+                                  held.file.string()));
+    }
 }
 
 SaveFolder::~SaveFolder() {
@@ -71,6 +93,12 @@ SaveFolder::~SaveFolder() {
 }
 
 void SaveFolder::load() {
+    // We never write ahead in a log, so one beside a file is another database's, and would be read as ours.
+    for (const fs::path& file : {save_, backup_})
+        for (const char* part : {"-wal", "-shm"})
+            if (const fs::path stray = file.string() + part; isThere(stray))
+                setAsideNow(stray, stray.string() + ": not written by this game");
+
     if (!isThere(save_))
         return restoreBackup(Found::Missing);
     try {
@@ -78,12 +106,34 @@ void SaveFolder::load() {
     } catch (const DamagedDatabase& error) {
         warn("the save is damaged: {}", error.what());
         damaged_ = true;
-        restoreBackup(Found::Damaged);
+        return restoreBackup(Found::Damaged);
+    } catch (const ReadOnlyDatabase& error) {
+        // A commit cut short cannot be rolled back; the file is kept aside when the first write replaces it.
+        warn("the save cannot be written: {}", error.what());
+        damaged_ = true;
+        return restoreBackup(Found::Unopenable);
     } catch (const UnreadableDatabase& error) {
         warn("the save cannot be opened: {}", error.what());
         setAsideNow(save_, error.what());
-        restoreBackup(Found::Unopenable);
+        return restoreBackup(Found::Unopenable);
     }
+    if (values_.empty() && backupMayHoldPlay()) {
+        warn("the save is empty, and its backup may not be");
+        damaged_ = true;
+        restoreBackup(Found::Damaged);
+    }
+}
+
+bool SaveFolder::backupMayHoldPlay() const {
+    if (!isThere(backup_))
+        return false;
+    try {
+        return !readDatabase(backup_).empty();
+    } catch (const DamagedDatabase&) {
+    } catch (const ReadOnlyDatabase&) {
+    } catch (const UnreadableDatabase&) {
+    }
+    return true; // Beside an empty save, it is all that is left of the play, and is kept.
 }
 
 void SaveFolder::setAsideNow(const fs::path& file, const std::string& reason) {
@@ -118,6 +168,9 @@ void SaveFolder::restoreBackup(Found save) {
         } catch (const DamagedDatabase& error) {
             warn("the backup is damaged: {}", error.what());
             reason = error.what();
+        } catch (const ReadOnlyDatabase& error) {
+            warn("the backup cannot be opened: {}", error.what());
+            reason = error.what();
         } catch (const UnreadableDatabase& error) {
             warn("the backup cannot be opened: {}", error.what());
             reason = error.what();
@@ -150,18 +203,23 @@ void SaveFolder::write(const StoredValues& changes) {
 }
 
 void SaveFolder::writeSave() {
+    bool replaced = damaged_;
     if (!damaged_ && isThere(save_)) {
         try {
             return updateDatabase(save_, unwritten_);
         } catch (const DamagedDatabase& error) {
             warn("the save was damaged during play and is written anew: {}", error.what());
-            damaged_ = true;
+            damaged_ = replaced = true;
+        } catch (const ReadOnlyDatabase& error) {
+            // Where the folder cannot be written either, the next try begins again with the file.
+            warn("the save cannot be written, and is written anew: {}", error.what());
+            replaced = true;
         }
     }
-    // The damaged file stays in place until the new one is complete, so that a failure here, on a full
-    // disk say, still finds it at the next start.
-    replaceDatabase(save_, values_, [this] {
-        if (damaged_)
+    // The old file stays in place until the new one is complete, so that a failure here, on a full disk
+    // say, still finds it at the next start.
+    replaceDatabase(save_, values_, [&] {
+        if (replaced)
             setAside(save_);
     });
     damaged_ = false;

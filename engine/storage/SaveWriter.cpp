@@ -1,6 +1,7 @@
 #include "engine/storage/SaveWriter.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/Database.h"
 
 #include <condition_variable>
 
@@ -29,9 +30,11 @@ bool SaveWriter::commit() {
 
     try {
         folder_->write(changes);
+        heldElsewhere_ = false;
         if (std::exchange(failing_, false))
             warn("saving works again");
     } catch (const std::runtime_error& error) {
+        heldElsewhere_ = dynamic_cast<const DatabaseInUse*>(&error) != nullptr;
         if (!std::exchange(failing_, true)) {
             warn("cannot save, will keep trying: {}", error.what());
             queueLock.lock();
@@ -44,6 +47,11 @@ bool SaveWriter::commit() {
 std::vector<SaveNotice> SaveWriter::takeNotices() {
     const std::lock_guard lock(queueMutex_);
     return std::exchange(notices_, {});
+}
+
+bool SaveWriter::heldElsewhere() {
+    const std::lock_guard lock(diskMutex_);
+    return heldElsewhere_;
 }
 
 void SaveWriter::run(const std::stop_token& stop) {

@@ -22,12 +22,16 @@ public:
 
     std::vector<SaveNotice> takeNotices();
 
+    /// Whether the last write failed because another program held the save.
+    bool heldElsewhere();
+
 private:
     void run(const std::stop_token& stop);
 
-    std::mutex diskMutex_; ///< Guards the next two.
+    std::mutex diskMutex_; ///< Guards the next three.
     std::unique_ptr<SaveFolder> folder_;
     bool failing_ = false;
+    bool heldElsewhere_ = false;
 
     std::mutex queueMutex_; ///< Guards the next two.
     StoredValues queued_;

@@ -52,6 +52,10 @@ std::vector<SaveNotice> Store::takeNotices() {
     return writer_ ? writer_->takeNotices() : std::vector<SaveNotice>();
 }
 
+bool Store::saveHeldElsewhere() const {
+    return writer_ && writer_->heldElsewhere();
+}
+
 const StoredValue* Store::find(const KeyName& name) const {
     const auto found = entries_.find(name);
     return found == entries_.end() ? nullptr : &found->second->value;

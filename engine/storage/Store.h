@@ -22,8 +22,7 @@ class SaveWriter;
 class Store {
 public:
     /// Opens the save in `directory`; with an empty path the store lives in memory only. Throws
-    /// std::runtime_error, worded for the player, when the save is in use, or when it or its backup can be
-    /// neither read nor set aside.
+    /// engine::Refusal or std::runtime_error, as SaveFolder does, when the save cannot be played on.
     explicit Store(const std::filesystem::path& directory = {});
     ~Store();
 
@@ -60,6 +59,9 @@ public:
 
     /// What the player has not yet been told about the save.
     std::vector<SaveNotice> takeNotices();
+
+    /// Whether the last write failed because another program held the save.
+    bool saveHeldElsewhere() const;
 
 private:
     template <class T>

@@ -15,13 +15,21 @@
 namespace vortanel::desktop {
 
 void keepThePlay(const std::filesystem::path& folder) {
-    if (!engine::store().flush()) {
-        const std::string absolute = std::filesystem::absolute(folder).string();
+    if (engine::store().flush())
+        return;
+    std::error_code unknown;
+    const std::filesystem::path whole = std::filesystem::absolute(folder, unknown);
+    const std::string named = (unknown ? folder : whole).string();
+    if (engine::store().saveHeldElsewhere())
         throw engine::Refusal(
-            engine::RefusalKind::PlayNotKept, {absolute},
-            fmt::format("the play since the last save could not be kept, as the save in {} cannot be written",
-                        absolute));
-    }
+            engine::RefusalKind::PlayNotKeptInUse, {named},
+            fmt::format(
+                "the play since the last save could not be kept, as another program held the save in {}",
+                named));
+    throw engine::Refusal(
+        engine::RefusalKind::PlayNotKept, {named},
+        fmt::format("the play since the last save could not be kept, as the save in {} cannot be written",
+                    named));
 }
 
 namespace {

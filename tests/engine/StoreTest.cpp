@@ -1,4 +1,5 @@
 #include "engine/storage/Store.h"
+#include "engine/core/Refusal.h"
 #include "engine/core/TemporaryFolder.h"
 #include "engine/storage/Database.h"
 #include "tests/support/Eventually.h"
@@ -11,10 +12,15 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <climits>
 #include <csignal>
+#include <future>
+#include <sstream>
 
 namespace engine {
 namespace {
@@ -91,13 +97,18 @@ TEST(Store, AddingSaturatesAndIsAtomic) {
 }
 
 TEST_F(SavedStore, EveryTypeSurvivesARestartExactly) {
-    const StoredValues values{{"i", -(1LL << 40)}, {"f", 0.1f},          {"d", 1e300 / 3},
-                              {"whole", 4.0},      {"s", "勇者\n'007'"}, {"n", "12"}};
+    const StoredValues values{{"i", -(1LL << 40)},  {"f", 0.1f}, {"d", 1e300 / 3}, {"whole", 4.0},
+                              {"s", "勇者\n'007'"}, {"n", "12"}, {"empty", ""}};
     for (const auto& [name, value] : values)
         Store(folder).setRaw(name.c_str(), value);
+    // Not a number is written as no value, which must not read as damage.
+    Store(folder).setRaw("not a float", NAN);
+    Store(folder).setRaw("not a double", std::nan(""));
     Store store(folder);
     for (const auto& [name, value] : values)
         EXPECT_EQ(store.getRaw(name), value) << name;
+    EXPECT_TRUE(std::isnan(std::get<float>(store.getRaw("not a float").value())));
+    EXPECT_TRUE(std::isnan(std::get<double>(store.getRaw("not a double").value())));
     EXPECT_THAT(store.takeNotices(), IsEmpty());
 }
 
@@ -139,6 +150,13 @@ void expectPlayKept(const std::filesystem::path& folder, int played) {
     EXPECT_THAT(store.takeNotices(), IsEmpty());
 }
 
+/// A start finds the level, and says only what it should.
+void expectStartOn(const std::filesystem::path& folder, int found, std::optional<SaveNotice> notice) {
+    Store store(folder);
+    EXPECT_EQ(store.get(level), found);
+    EXPECT_EQ(store.takeNotices(), notice ? std::vector{*notice} : std::vector<SaveNotice>());
+}
+
 TEST_F(SavedStore, ADamagedSaveIsKeptAndTheBackupRestored) {
     saveLevel(7);
     const std::string sound = readFile(save);
@@ -170,7 +188,28 @@ TEST_F(SavedStore, ADamagedSaveIsKeptAndTheBackupRestored) {
                         ours)
                 .c_str()),
         // Replacing a row would delete every other row with the same value.
-        databaseOf(fmt::format("{} CREATE UNIQUE INDEX once ON store (value)", ours).c_str())};
+        databaseOf(fmt::format("{} CREATE UNIQUE INDEX once ON store (value)", ours).c_str()),
+        // Our table, with a row that we never write beside a sound one: a tag changed by a bad sector, a
+        // value of another kind, tags or values from another hand.
+        databaseOf(fmt::format("{} INSERT INTO store VALUES ('level', 'int', 3), ('spent', 'inu', 5)", ours)
+                       .c_str()),
+        databaseOf(
+            fmt::format("{} INSERT INTO store VALUES ('level', 'int', 3), ('spent', 'int', 'seven')", ours)
+                .c_str()),
+        databaseOf(
+            fmt::format("{} INSERT INTO store VALUES ('level', 'INT', 3), ('note', 'STRING', 'x')", ours)
+                .c_str()),
+        databaseOf(
+            fmt::format("{} INSERT INTO store VALUES ('level', 'int', NULL), ('note', 'string', NULL)", ours)
+                .c_str()),
+        databaseOf(fmt::format("{} INSERT INTO store VALUES ('level', 'int', 3), ('total', 'double', 4),"
+                               " ('note', 'string', X'6e6f7465'), ('gems', X'666c6f6174', 1.5)",
+                               ours)
+                       .c_str()),
+        databaseOf(fmt::format("{} INSERT INTO store VALUES ('level', 'int', 3), ('spent', 'int ', 5)", ours)
+                       .c_str()),
+        // Nothing at all, where the backup holds play.
+        databaseOf(ours)};
     for (std::size_t number = 0; number < std::size(damages); ++number) {
         SCOPED_TRACE(number);
         const auto startOn = [&](const std::string& damaged) {
@@ -271,12 +310,19 @@ TEST_F(SavedStore, ASaveOrBackupThatCannotBeUsedIsSetAsideAndPlayGoesOn) {
 }
 
 TEST_F(SavedStore, WithBothCopiesDamagedItStartsAfreshAndKeepsThem) {
-    writeFile(save, "ruined save");
-    writeFile(folder / "backup.db", "ruined backup");
-    EXPECT_THAT(Store(folder).takeNotices(), ElementsAre(SaveNotice::Lost));
-    EXPECT_EQ(readFile(folder / "save.db.damaged-1"), "ruined save");
-    EXPECT_EQ(readFile(folder / "backup.db.damaged-1"), "ruined backup");
-    EXPECT_THAT(Store(folder).takeNotices(), IsEmpty());
+    // An empty save is not to be trusted either, where there is a backup.
+    const std::string saves[] = {
+        "ruined save",
+        databaseOf("CREATE TABLE store (key TEXT PRIMARY KEY, type TEXT NOT NULL, value) WITHOUT ROWID")};
+    for (const std::string& ruined : saves) {
+        std::filesystem::remove_all(folder);
+        writeFile(save, ruined);
+        writeFile(folder / "backup.db", "ruined backup");
+        EXPECT_THAT(Store(folder).takeNotices(), ElementsAre(SaveNotice::Lost));
+        EXPECT_TRUE(readFile(folder / "save.db.damaged-1") == ruined);
+        EXPECT_EQ(readFile(folder / "backup.db.damaged-1"), "ruined backup");
+        EXPECT_THAT(Store(folder).takeNotices(), IsEmpty());
+    }
 }
 
 TEST_F(SavedStore, ASaveRuinedOrRefusingRowsDuringPlayIsWrittenAnewFromMemory) {
@@ -341,8 +387,223 @@ TEST_F(SavedStore, AFailedWriteIsReportedOnceAndRetried) {
     }
     EXPECT_FALSE(flushed);
     EXPECT_THAT(store.takeNotices(), ElementsAre(SaveNotice::WriteFailed));
+    EXPECT_FALSE(store.saveHeldElsewhere());
     EXPECT_TRUE(eventually([&] { return isOnDisk("spent"); }));
     EXPECT_TRUE(isOnDisk("level"));
+}
+
+/// A lock on a database, as another program that writes to it holds one, until it lets go.
+class HeldByAnother {
+public:
+    explicit HeldByAnother(const std::filesystem::path& file) {
+        sqlite3_open_v2(file.c_str(), &database_, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(database_, 30'000);
+        EXPECT_EQ(sqlite3_exec(database_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~HeldByAnother() { sqlite3_close(database_); }
+    HeldByAnother(const HeldByAnother&) = delete;
+    HeldByAnother& operator=(const HeldByAnother&) = delete;
+
+    void letGo() { EXPECT_EQ(sqlite3_exec(database_, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK); }
+
+private:
+    sqlite3* database_ = nullptr;
+};
+
+/// The refusal that opening the store in `folder` throws, which it must.
+Refusal refusalOpening(const std::filesystem::path& folder) {
+    try {
+        const Store store(folder);
+    } catch (const Refusal& refusal) {
+        return refusal;
+    }
+    ADD_FAILURE() << "the store opened";
+    return {RefusalKind::Unexpected, {}, ""};
+}
+
+TEST_F(SavedStore, ASaveHeldByAnotherProgramRefusesTheStartAndIsUsedOnceLetGo) {
+    struct Case {
+        const char* held;
+        bool saveRuined;
+        std::optional<SaveNotice> notice; ///< At the start once it is let go.
+    };
+    const Case cases[] = {{"save.db", false, std::nullopt}, {"backup.db", true, SaveNotice::Restored}};
+    for (const Case& held : cases) {
+        SCOPED_TRACE(held.held);
+        std::filesystem::remove_all(folder);
+        saveLevel(7);
+        if (held.saveRuined)
+            ruin(save);
+        const std::string backup = readFile(folder / "backup.db"), saved = readFile(save);
+        {
+            const HeldByAnother other(folder / held.held);
+            const Refusal refusal = refusalOpening(folder);
+            EXPECT_EQ(refusal.kind(), RefusalKind::SaveInUse);
+            EXPECT_THAT(refusal.parts(), ElementsAre((folder / held.held).string()));
+        }
+        EXPECT_EQ(readFile(folder / "backup.db"), backup);
+        EXPECT_EQ(readFile(save), saved);
+        expectStartOn(folder, 7, held.notice);
+        expectPlayKept(folder, 2);
+    }
+}
+
+/// Whether the thread is asleep in the system, as one that waits for a lock to be let go is.
+bool isAsleep(pid_t thread) {
+    std::istringstream state(readFile(fmt::format("/proc/self/task/{}/syscall", thread)));
+    long number = -1;
+    state >> number;
+    return number == SYS_nanosleep || number == SYS_clock_nanosleep;
+}
+
+TEST_F(SavedStore, TheStartWaitsForAnotherProgramToLetGoOfTheSave) {
+    saveLevel(7);
+    HeldByAnother other(save);
+    std::atomic<pid_t> opener = 0;
+    auto opened = std::async(std::launch::async, [&] {
+        opener = static_cast<pid_t>(::gettid());
+        Store store(folder);
+        return std::pair(store.get(level), store.takeNotices());
+    });
+    ASSERT_TRUE(eventually([&] { return isAsleep(opener); }));
+    // Well within the few seconds that it waits, and longer than a write waits.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    other.letGo();
+    const auto [found, notices] = opened.get();
+    EXPECT_EQ(found, 7);
+    EXPECT_THAT(notices, IsEmpty());
+}
+
+TEST_F(SavedStore, AWriteRefusedByAnotherProgramIsKeptAndNamesThatCause) {
+    saveLevel(7);
+    Store store(folder);
+    {
+        HeldByAnother other(save);
+        store.set(spent, 1);
+        EXPECT_FALSE(store.flush());
+        EXPECT_TRUE(store.saveHeldElsewhere());
+        other.letGo();
+        EXPECT_TRUE(store.flush());
+        EXPECT_FALSE(store.saveHeldElsewhere());
+    }
+    EXPECT_THAT(store.takeNotices(), ElementsAre(SaveNotice::WriteFailed));
+    EXPECT_TRUE(isOnDisk("spent"));
+}
+
+/// Leaves the save as a crash in the middle of a commit does: written in part, with the journal that
+/// undoes it.
+void cutShort(const std::filesystem::path& save) {
+    const std::filesystem::path journal = save.string() + "-journal", copies = save.string() + ".cut";
+    sqlite3* database = nullptr;
+    sqlite3_open(save.c_str(), &database);
+    // More than the cache holds, so that some of it reaches the file before the commit.
+    EXPECT_EQ(sqlite3_exec(database,
+                           "PRAGMA cache_size = 10; BEGIN; UPDATE store SET value = 99;"
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+                           " INSERT INTO store SELECT 'filler' || i, 'string', printf('%.500c', 'x') FROM n",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    std::filesystem::copy_file(save, copies);
+    std::filesystem::copy_file(journal, copies.string() + "-journal");
+    sqlite3_close(database);
+    std::filesystem::rename(copies, save);
+    std::filesystem::rename(copies.string() + "-journal", journal);
+}
+
+void makeReadOnly(const std::filesystem::path& file) {
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+}
+
+TEST_F(SavedStore, ASaveThatCannotBeWrittenInAFolderThatCanIsKeptAsideAndWrittenAnew) {
+    struct Case {
+        const char* name;
+        bool cutShort;
+        std::optional<SaveNotice> notice;
+    };
+    const Case cases[] = {{"read-only", false, std::nullopt},
+                          {"read-only, with a commit cut short", true, SaveNotice::Unopened}};
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.name);
+        std::filesystem::remove_all(folder);
+        saveLevel(7);
+        if (given.cutShort)
+            cutShort(save);
+        const std::string kept = readFile(save), journal = readFile(save.string() + "-journal");
+        makeReadOnly(save);
+        const HeldToPermissions plain;
+        expectStartOn(folder, 7, given.notice);
+        expectPlayKept(folder, 2);
+        EXPECT_EQ(Store(folder).get(level), 7);
+        EXPECT_TRUE(readFile(folder / "save.db.damaged-1") == kept);
+        EXPECT_TRUE(readFile(folder / "save.db.damaged-1-journal") == journal);
+        EXPECT_EQ(readDatabase(folder / "backup.db").at("spent"), StoredValue{std::int64_t{2}});
+    }
+}
+
+TEST_F(SavedStore, ASaveThatBecomesReadOnlyDuringPlayIsKeptAsideAndWrittenAnew) {
+    saveLevel(7);
+    const HeldToPermissions plain;
+    {
+        Store store(folder);
+        store.set(spent, 1);
+        EXPECT_TRUE(store.flush());
+        makeReadOnly(save);
+        store.set(spent, 2);
+        EXPECT_TRUE(store.flush());
+        EXPECT_THAT(store.takeNotices(), IsEmpty());
+    }
+    EXPECT_EQ(readDatabase(folder / "save.db.damaged-1").at("spent"), StoredValue{std::int64_t{1}});
+    EXPECT_EQ(readDatabase(folder / "backup.db").at("spent"), StoredValue{std::int64_t{2}});
+    expectPlayKept(folder, 3);
+    EXPECT_EQ(Store(folder).get(level), 7);
+}
+
+TEST_F(SavedStore, ALogBesideTheSaveFromAnotherDatabaseIsKeptAsideUnread) {
+    saveLevel(7);
+    const std::string backup = readFile(folder / "backup.db");
+    // Another database of ours, in the middle of its life, with fewer rows and other pages.
+    const auto other = temporary.path() / "other.db";
+    sqlite3* database = nullptr;
+    sqlite3_open(other.c_str(), &database);
+    ASSERT_EQ(
+        sqlite3_exec(database,
+                     "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                     "CREATE TABLE store (key TEXT PRIMARY KEY, type TEXT NOT NULL, value) WITHOUT ROWID;"
+                     "INSERT INTO store VALUES ('level', 'int', 1)",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    const std::string log = readFile(other.string() + "-wal"), shared = readFile(other.string() + "-shm");
+    sqlite3_close(database);
+    ASSERT_FALSE(log.empty());
+
+    writeFile(save.string() + "-wal", log);
+    writeFile(save.string() + "-shm", shared);
+    writeFile(folder / "backup.db-wal", log);
+    expectStartOn(folder, 7, std::nullopt);
+    EXPECT_TRUE(readFile(folder / "save.db-wal.damaged-1") == log);
+    EXPECT_TRUE(readFile(folder / "save.db-shm.damaged-1") == shared);
+    EXPECT_TRUE(readFile(folder / "backup.db-wal.damaged-1") == log);
+    EXPECT_EQ(readDatabase(folder / "backup.db").at("level"), StoredValue{std::int64_t{7}});
+    expectPlayKept(folder, 1);
+    EXPECT_EQ(Store(folder).get(level), 7);
+}
+
+TEST(Store, RefusesAFolderThatCannotBeNamedAndSaysWhy) {
+    const TemporaryFolder temporary;
+    struct Back {
+        std::filesystem::path folder = std::filesystem::current_path();
+        ~Back() { std::filesystem::current_path(folder); }
+    };
+    const auto gone = temporary.path() / "gone";
+    std::filesystem::create_directory(gone);
+    const Back back;
+    std::filesystem::current_path(gone);
+    std::filesystem::remove(gone);
+    const Refusal refusal = refusalOpening("data");
+    EXPECT_EQ(refusal.kind(), RefusalKind::SaveFolderUnopenable);
+    EXPECT_THAT(refusal.parts(), ElementsAre("data", std::system_category().message(ENOENT)));
 }
 
 TEST_F(SavedStore, RefusesASaveThatIsInUse) {

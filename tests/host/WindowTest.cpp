@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sqlite3.h>
+
 #include <csignal>
 
 namespace vortanel::test {
@@ -217,6 +219,22 @@ TEST_F(RealWindow, AWindowThatCannotBeOpenedIsToldInThePlayersLanguage) {
         command.insert(command.end(), {program, "--lang", language});
         expectRefusal(desktop.inside(command), words, &desktop);
     }
+}
+
+TEST_F(RealWindow, PlayHeldByAnotherProgramOnQuittingNamesThatCause) {
+    Process game(desktop.inside({program}));
+    ASSERT_TRUE(isPlaying());
+    sqlite3* other = nullptr;
+    sqlite3_open((desktop.saveFolder() / "save.db").c_str(), &other);
+    sqlite3_busy_timeout(other, 30'000);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    game.signal(SIGTERM);
+    ASSERT_TRUE(eventually([this] { return desktop.showsMessageBox(); }));
+    EXPECT_TRUE(desktop.closeMessageBox());
+    EXPECT_EQ(game.wait(), 1);
+    EXPECT_THAT(game.errors(),
+                HasSubstr("another program held the save in " + desktop.saveFolder().string()));
+    sqlite3_close(other);
 }
 
 TEST_F(RealWindow, ASignalIsAnOrderlyExit) {
