@@ -5,6 +5,7 @@
 #include "tests/support/Eventually.h"
 #include "tests/support/FileText.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/HeldByAnother.h"
 #include "tests/support/HeldToPermissions.h"
 
 #include <fmt/format.h>
@@ -391,24 +392,6 @@ TEST_F(SavedStore, AFailedWriteIsReportedOnceAndRetried) {
     EXPECT_TRUE(eventually([&] { return isOnDisk("spent"); }));
     EXPECT_TRUE(isOnDisk("level"));
 }
-
-/// A lock on a database, as another program that writes to it holds one, until it lets go.
-class HeldByAnother {
-public:
-    explicit HeldByAnother(const std::filesystem::path& file) {
-        sqlite3_open_v2(file.c_str(), &database_, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_busy_timeout(database_, 30'000);
-        EXPECT_EQ(sqlite3_exec(database_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    ~HeldByAnother() { sqlite3_close(database_); }
-    HeldByAnother(const HeldByAnother&) = delete;
-    HeldByAnother& operator=(const HeldByAnother&) = delete;
-
-    void letGo() { EXPECT_EQ(sqlite3_exec(database_, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK); }
-
-private:
-    sqlite3* database_ = nullptr;
-};
 
 /// The refusal that opening the store in `folder` throws, which it must.
 Refusal refusalOpening(const std::filesystem::path& folder) {

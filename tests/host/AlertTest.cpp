@@ -8,6 +8,7 @@
 #include "engine/text/TextLayout.h"
 #include "host/desktop/Folders.h"
 #include "host/desktop/Launcher.h"
+#include "tests/support/HeldByAnother.h"
 #include "tests/support/HeldToPermissions.h"
 
 #include <gmock/gmock.h>
@@ -236,7 +237,7 @@ TEST_F(FromItsThrow, NoAssets) {
     expectSaid(refusal, NoAssets, {folder / "bin/assets", folder / "share/vortanel/assets"});
 }
 
-TEST_F(FromItsThrow, ASaveInUse) {
+TEST_F(FromItsThrow, ASecondCopy) {
     const engine::Store first(folder);
     expectSaid(refusalOf([this] { const engine::Store second(folder); }), AlreadyRunning, {folder});
 }
@@ -278,6 +279,39 @@ TEST_F(FromItsThrow, PlayThatCannotBeKeptOnQuitting) {
         refusal = refusalOf([this] { keepThePlay(folder); });
     }
     expectSaid(refusal, PlayNotKept, {folder});
+}
+
+TEST_F(FromItsThrow, ASaveHeldByAnotherProgram) {
+    {
+        engine::Store first(folder);
+        first.setRaw("UD_stage", std::int64_t{2});
+        ASSERT_TRUE(first.flush());
+    }
+    const test::HeldByAnother other(folder / "save.db");
+    expectSaid(refusalOf([this] { const engine::Store save(folder); }), SaveInUse, {folder / "save.db"});
+}
+
+TEST_F(FromItsThrow, PlayHeldByAnotherProgramOnQuitting) {
+    engine::Refusal refusal{Unexpected, {}, ""};
+    {
+        const engine::Runtime runtime({.dataDirectory = folder});
+        engine::store().set(keys::firstBoot, 1);
+        ASSERT_TRUE(engine::store().flush());
+        const test::HeldByAnother other(folder / "save.db");
+        engine::store().set(keys::firstBoot, 2);
+        refusal = refusalOf([this] { keepThePlay(folder); });
+    }
+    expectSaid(refusal, PlayNotKeptInUse, {folder});
+}
+
+TEST_F(FromItsThrow, ASaveFolderThatCannotBeNamed) {
+    // Relative to a working folder that has been deleted.
+    const fs::path back = fs::current_path();
+    fs::current_path(folder);
+    fs::remove(folder);
+    const auto refusal = refusalOf([] { const engine::Store save("data"); });
+    fs::current_path(back);
+    expectSaid(refusal, SaveFolderUnopenable, {"data"});
 }
 
 TEST_F(FromItsThrow, NoDisplay) {

@@ -3,11 +3,10 @@
 #include "engine/storage/Store.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FileText.h"
+#include "tests/support/HeldByAnother.h"
 #include "tests/support/VirtualDesktop.h"
 
 #include <gmock/gmock.h>
-
-#include <sqlite3.h>
 
 #include <csignal>
 
@@ -222,19 +221,22 @@ TEST_F(RealWindow, AWindowThatCannotBeOpenedIsToldInThePlayersLanguage) {
 }
 
 TEST_F(RealWindow, PlayHeldByAnotherProgramOnQuittingNamesThatCause) {
-    Process game(desktop.inside({program}));
-    ASSERT_TRUE(isPlaying());
-    sqlite3* other = nullptr;
-    sqlite3_open((desktop.saveFolder() / "save.db").c_str(), &other);
-    sqlite3_busy_timeout(other, 30'000);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    game.signal(SIGTERM);
-    ASSERT_TRUE(eventually([this] { return desktop.showsMessageBox(); }));
-    EXPECT_TRUE(desktop.closeMessageBox());
-    EXPECT_EQ(game.wait(), 1);
-    EXPECT_THAT(game.errors(),
-                HasSubstr("another program held the save in " + desktop.saveFolder().string()));
-    sqlite3_close(other);
+    for (const auto& [language, words] :
+         {std::pair{"en", "another program held the save in this folder:"},
+          std::pair{"zh", "另一个程序占用着"}, std::pair{"ja", "別のプログラムが"}}) {
+        SCOPED_TRACE(language);
+        std::filesystem::remove_all(desktop.saveFolder()); // So that a save of the last run says nothing.
+        Process game(desktop.inside({program, "--lang", language}));
+        ASSERT_TRUE(isPlaying());
+        const HeldByAnother other(desktop.saveFolder() / "save.db");
+        game.signal(SIGTERM);
+        ASSERT_TRUE(eventually([this] { return desktop.showsMessageBox(); }));
+        EXPECT_TRUE(desktop.closeMessageBox());
+        EXPECT_EQ(game.wait(), 1);
+        const std::string said = game.errors().substr(game.errors().rfind("vortanel: "));
+        EXPECT_THAT(said, HasSubstr(words));
+        EXPECT_THAT(said, HasSubstr(desktop.saveFolder().string()));
+    }
 }
 
 TEST_F(RealWindow, ASignalIsAnOrderlyExit) {
