@@ -2,12 +2,12 @@
 
 #include "engine/core/Events.h"
 #include "engine/core/Log.h"
+#include "engine/core/ThreadClock.h"
 
 #include <GLES2/gl2.h>
 #include <malloc.h>
 
 #include <cmath>
-#include <ctime>
 #include <limits>
 #include <map>
 #include <utility>
@@ -55,13 +55,6 @@ Image withBorder(const Image& image) {
 }
 
 int texturesMade = 0;
-
-/// The CPU time that this thread has spent.
-double threadMilliseconds() {
-    timespec time{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
 
 GLuint makeTexture(int width, int height, const Pixel* pixels) {
     ++texturesMade;
