@@ -371,6 +371,11 @@ void Textures::makeRoomAhead(const std::vector<const Picture*>& pictures) {
     aheadWaitsAFrame_ = true;
 }
 
+bool Textures::costsMoreThanAFrame(Size size) {
+    static_assert(std::ptrdiff_t{pageSide} * pageSide * 4 == 2 * uploadBudget);
+    return static_cast<double>(size.width) * size.height * 4 > 2 * uploadBudget;
+}
+
 void Textures::makeSomeRoomAhead() {
     // At least one a frame, however long it takes, and then each that the time left is likely to cover,
     // judged by what the last cost for its size: a large one is left to be the first of the next frame.

@@ -64,6 +64,10 @@ public:
     /// frame after this one on, in frames that the caller knows to be black, about `aheadMillisecondsAFrame`
     /// of work each, until the next scene begins. Each call replaces what the last left to make.
     void makeRoomAhead(const std::vector<const Picture*>& pictures);
+    /// Whether making the texture of a picture this size costs more than a frame may spend on it: more than a
+    /// shared page, the most that the frames before a switch make at a time, which is twice what a frame may
+    /// upload ahead of need. Such a texture is made in a long first frame.
+    static bool costsMoreThanAFrame(Size size);
     /// How many textures are still to be made ahead.
     int roomAheadLeft() const { return static_cast<int>(ahead_.size()); }
     static constexpr double aheadMillisecondsAFrame = 2;
