@@ -7,6 +7,8 @@
 #include "tests/engine/EngineTest.h"
 #include "tests/support/Eventually.h"
 
+#include <GLES2/gl2.h>
+
 namespace engine {
 namespace {
 
@@ -541,6 +543,50 @@ TEST_F(DrawingTest, TheNextScenesDearestTexturesAreMadeInTheFirstFrameAndTheRest
     director().replaceScene(next, 1);
     EXPECT_TRUE(vortanel::test::eventually([&] { return draw(), textures.roomAheadLeft() == 0; }));
     EXPECT_EQ(textures.pooledSingles(), 2);
+}
+
+// Every texture is let go of once it is no longer of use: what the pools age out, and all that is left with
+// the textures themselves.
+TEST_F(DrawingTest, TexturesAreLetGoOfAsThePoolsAgeThemOutAndAllWithTheirOwner) {
+    for (int side = 200; side <= 240;
+         side += 20) // A size of its own for each scene, so that each ages apart.
+        addPicture("large" + std::to_string(side) + ".png", {"rgbwr", "gbwrg", "bwrgb", "wrgbw", "rgbwr"},
+                   side);
+    addPicture("huge.png", {"w"}, 1100);
+    addPicture("small.png", {"g"});
+    const auto live = [] {
+        std::set<unsigned> textures;
+        for (unsigned texture = 1; texture < 4096; ++texture)
+            if (glIsTexture(texture))
+                textures.insert(texture);
+        return textures;
+    };
+    const std::set<unsigned> before = live();
+    const auto made = [&] {
+        std::vector<unsigned> since;
+        std::ranges::set_difference(live(), before, std::back_inserter(since));
+        return since;
+    };
+    {
+        Textures textures;
+        const auto nothing = [] { return static_cast<const Picture*>(nullptr); };
+        for (int side = 200; side <= 240; side += 20) {
+            const std::vector<const Picture*> pictures{&assets().picture("huge.png"),
+                                                       &assets().picture("small.png")};
+            textures.releaseAll();
+            textures.makeRoomFor(pictures);
+            for (const Picture* picture : pictures)
+                textures.place(*picture);
+            // Made for a scene that never comes.
+            textures.makeRoomAhead({&assets().picture("large" + std::to_string(side) + ".png")});
+            textures.prepare(nothing, true);
+        }
+        EXPECT_GE(made().size(), 5);
+        for (int scene = 0; scene < 3; ++scene)
+            textures.releaseAll();
+        EXPECT_EQ(made().size(), 1) << "but the page that the white disc is on";
+    }
+    EXPECT_THAT(made(), testing::IsEmpty());
 }
 
 // A scene's lists can name a picture twice; it still takes one texture.
