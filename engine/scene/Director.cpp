@@ -68,6 +68,8 @@ void Director::replaceScene(SceneFactory makeScene, float fadeSeconds) {
 }
 
 void Director::replaceScene(const SceneKind& next, float blackSeconds, float fadeSeconds) {
+    if (!scene_)
+        return replaceScene(next.make, fadeSeconds);
     makeRoomAhead(next.pictures());
     // On the scene's own clock, as are the timers that turned its screen black, and ended with it.
     scene_->after(blackSeconds, [this, make = next.make, fadeSeconds] { replaceScene(make, fadeSeconds); });
