@@ -12,7 +12,6 @@
 
 #include <memory>
 #include <utility>
-#include <vector>
 
 namespace vortanel {
 
@@ -21,6 +20,10 @@ namespace {
 bool opensOnStory() {
     const engine::Store& store = engine::store();
     return store.get(keys::firstBoot) == 0 || store.get(keys::episodePlay) == 1;
+}
+
+engine::SceneKind nextScene() {
+    return opensOnStory() ? scenes::episode() : scenes::game();
 }
 
 /// Draws the title half clear and then black over it, once, in the game's first frame, which is long anyway
@@ -56,22 +59,15 @@ engine::Ref<SplashScene> SplashScene::create() {
     rehearsal->setPosition(title->position());
     splash->add(std::make_shared<FadeRehearsal>(rehearsal), {}, -1);
     // Once the title has faded out, the screen stays black for a second: the next scene's textures are made
-    // then, rather than in its first frame. Its pictures are looked up as the title begins to fade, in a
-    // frame of their own.
-    auto pictures = std::make_shared<std::vector<const engine::Picture*>>();
-    const auto lookUp = [=] {
-        *pictures = opensOnStory() ? scenes::episodePictures() : scenes::gamePictures();
-    };
-    const auto makeRoom = [=] { engine::director().makeRoomAhead(std::exchange(*pictures, {})); };
-    title->run({wait(1), fadeTo(0.5f, 255), wait(4), call(lookUp), fadeTo(0.5f, 0), call(makeRoom), wait(1)});
-    splash->after(7, onSplashFinished);
+    // then, rather than in its first frame.
+    title->run({wait(1), fadeTo(0.5f, 255), wait(4), fadeTo(0.5f, 0), call(onSplashFinished)});
     engine::assets().preload("splash.png");
-    // The largest picture of the main scene and of the episodes, whose texture no frame's budget covers,
-    // gets it in the game's first frame, which is long anyway; and the bosses' figures, which take most of a
-    // frame to read, are read then.
-    engine::director().makeRoomAhead({&engine::assets().picture("brave_effect01.png")});
+    // What costs more than a frame of that second may spend is made in the game's first frame, which is long
+    // anyway. The bosses' figures, which are not textures but take 3 to 4 ms to read, more than a later frame
+    // may spend, are read then too.
+    engine::director().makeDearRoomFirst(nextScene());
     engine::assets().animations(bossSet);
-    // Once the first frame is up: looking the pictures up takes a while.
+    // Once the first frame is up: starting the decoders takes a while.
     splash->after(0, opensOnStory() ? scenes::decodeEpisodeAhead : scenes::decodeGameAhead);
     return splash;
 }
@@ -82,10 +78,7 @@ void SplashScene::onKeyReleased(engine::KeyCode key) {
 }
 
 void SplashScene::onSplashFinished() {
-    if (opensOnStory())
-        engine::director().replaceScene(scenes::episode);
-    else
-        engine::director().replaceScene(scenes::game);
+    engine::director().replaceScene(nextScene(), 1);
 }
 
 } // namespace vortanel

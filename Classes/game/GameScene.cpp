@@ -35,8 +35,8 @@ Ref<engine::Scene> GameScene::createScene() {
     return engine::Scene::create(create());
 }
 
-Ref<engine::Scene> scenes::game() {
-    return GameScene::createScene();
+engine::SceneKind scenes::game() {
+    return {GameScene::createScene, gamePictures};
 }
 
 void GameScene::init() {

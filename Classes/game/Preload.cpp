@@ -11,6 +11,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Picture.h"
+#include "engine/render/Textures.h"
 #include "engine/storage/Store.h"
 
 #include <fmt/format.h>
@@ -43,8 +44,6 @@ void firstFramePictures(const EachPicture& each) {
         "skill_swat_swat.png", "screenTexture.png",      "screenMask.png",     "gold_chokin_effect.png",
         "gold_chokinBtn.png",  "zombie_hpMaterBase.png", "zombie_hpMater.png", "skill_lightOff.png",
         "skill_feverOff.png",  "particle_chip.png",      "particle_smoke.png", "particle_drop.png"};
-    // The largest effect, whose texture alone takes most of a frame to make, goes up with the first frame.
-    each(engine::assets().picture("brave_effect01.png"));
     const StageBand& band = bandOf(engine::store().get(keys::stage));
     each(engine::assets().picture(band.picture));
     forEach(pictures, each);
@@ -148,6 +147,10 @@ void preloadScreenPictures() {
 }
 
 void scenes::decodeGameAhead() {
+    // What costs more than a frame to make goes up with the first frame, which is long anyway.
+    for (const engine::Picture* picture : gamePictures())
+        if (engine::Textures::costsMoreThanAFrame(picture->size()))
+            picture->decodeAhead();
     firstFramePictures([](const engine::Picture& picture) { picture.decodeAhead(); });
 }
 

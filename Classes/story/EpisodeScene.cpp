@@ -118,8 +118,8 @@ Ref<EpisodeScene> EpisodeScene::create() {
     return scene;
 }
 
-Ref<engine::Scene> scenes::episode() {
-    return EpisodeScene::createScene();
+engine::SceneKind scenes::episode() {
+    return {EpisodeScene::createScene, episodePictures};
 }
 
 void EpisodeScene::init() {
@@ -190,20 +190,20 @@ void EpisodeScene::onGameView() {
     add(createTapShield(), center(), layer::tapShield);
     closeIris(*this, layer::storyIris);
     after(0, scenes::decodeGameAhead);
+    constexpr float switchSeconds = 3;
     timeline()
         .at(irisClosingSeconds,
             [this] {
                 addBlackCover(*this);
-                director().makeRoomAhead(scenes::gamePictures());
+                director().replaceScene(scenes::game(), switchSeconds - irisClosingSeconds);
                 for (int member = 0; member < crowdSize; ++member)
                     monsLayer[member]->cancel(driftTag(member));
             })
-        .at(3, [this] {
+        .at(switchSeconds, [this] {
             cancelAll(); // Steps that are still armed would find the stage gone.
             removeChildren();
             monsLayer = {};
             stageBg = nullptr;
-            director().replaceScene(scenes::game);
         });
 }
 
@@ -213,8 +213,7 @@ void EpisodeScene::onEventSkip() {
     showPicture(*this, "cm_black.png", {.at = designSize.center(), .opacity = 0}, {act::fadeTo(4, 255)});
     add(Menu::create("tapShield.png"), designSize.center(), layer::tapShield);
     after(0, scenes::decodeGameAhead);
-    after(4, [] { director().makeRoomAhead(scenes::gamePictures()); });
-    after(5, [] { director().replaceScene(scenes::game, 1); });
+    after(4, [] { director().replaceScene(scenes::game(), 1, 1); });
 }
 
 } // namespace vortanel

@@ -2,12 +2,12 @@
 
 #include "engine/core/Events.h"
 #include "engine/core/Log.h"
+#include "engine/core/ThreadClock.h"
 
 #include <GLES2/gl2.h>
 #include <malloc.h>
 
 #include <cmath>
-#include <ctime>
 #include <limits>
 #include <map>
 #include <utility>
@@ -56,13 +56,6 @@ Image withBorder(const Image& image) {
 
 int texturesMade = 0;
 
-/// The CPU time that this thread has spent.
-double threadMilliseconds() {
-    timespec time{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
 GLuint makeTexture(int width, int height, const Pixel* pixels) {
     ++texturesMade;
     GLuint texture = 0;
@@ -86,66 +79,90 @@ int Textures::made() {
     return texturesMade;
 }
 
-Textures::~Textures() {
-    deletePooled(pool_.size());
-    deletePooledSingles(singlePool_.size());
+Textures::~Textures() = default;
+
+Textures::Texture::Texture(int width, int height, const Pixel* pixels)
+    : id_(makeTexture(width, height, pixels)), width_(width), height_(height) {}
+
+Textures::Texture::Texture(Texture&& other) noexcept
+    : id_(std::exchange(other.id_, 0)), width_(other.width_), height_(other.height_) {}
+
+Textures::Texture& Textures::Texture::operator=(Texture&& other) noexcept {
+    if (this != &other) {
+        glDeleteTextures(1, &id_);
+        id_ = std::exchange(other.id_, 0);
+        width_ = other.width_;
+        height_ = other.height_;
+    }
+    return *this;
 }
 
+Textures::Texture::~Texture() {
+    glDeleteTextures(1, &id_); // Which passes over 0.
+}
+
+unsigned Textures::newGeneration() {
+    static unsigned generations = 0;
+    return ++generations;
+}
+
+void Textures::InUse::giveUpTo(std::vector<Pooled>& pool) {
+    giveUpTo(pool, pool.end());
+}
+
+void Textures::InUse::giveUpTo(std::vector<Pooled>& pool, std::vector<Pooled>::iterator at) {
+    std::vector<Pooled> given;
+    for (Texture& texture : std::exchange(textures, {}))
+        given.push_back({std::move(texture)});
+    pool.insert(at, std::make_move_iterator(given.begin()), std::make_move_iterator(given.end()));
+    generation = newGeneration();
+}
+
+namespace {
+
+/// Lets go of the first `count` in the pool.
+template <class Pool>
+void letGoOfFirst(Pool& pool, std::size_t count) {
+    pool.erase(pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+} // namespace
+
 void Textures::releasePages() {
-    for (const unsigned page : pages_.takeAll())
-        pool_.push_back({page});
-    deletePooled(pool_.size() - std::min<std::size_t>(pool_.size(), pooledPagesAtMost));
+    pages_.giveUpTo(pool_);
+    letGoOfFirst(pool_, pool_.size() - std::min<std::size_t>(pool_.size(), pooledPagesAtMost));
     shelves_.clear();
     glyphs_.clear();
     disc_ = upload(paintDisc());
 }
 
-void Textures::deletePooled(std::size_t count) {
-    for (std::size_t page = 0; page < count; ++page)
-        glDeleteTextures(1, &pool_[page].texture);
-    pool_.erase(pool_.begin(), pool_.begin() + static_cast<std::ptrdiff_t>(count));
-}
-
 std::ptrdiff_t Textures::pooledSingleBytes() const {
     std::ptrdiff_t bytes = 0;
-    for (const Single& pooled : singlePool_)
-        bytes += pooled.bytes();
+    for (const Pooled& pooled : singlePool_)
+        bytes += pooled.texture.bytes();
     return bytes;
-}
-
-void Textures::deletePooledSingles(std::size_t count) {
-    for (std::size_t single = 0; single < count; ++single)
-        glDeleteTextures(1, &singlePool_[single].texture);
-    singlePool_.erase(singlePool_.begin(), singlePool_.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void Textures::releaseAll() {
     if (uploading_) // Its pixels are kept, and go up again from the top.
         uploading_->texture = uploading_->rows = 0;
     // Each pool runs from the longest unused to the latest added, and is taken from at its end.
-    const auto ageAndPrune = [](auto& pool, auto deleteFirst) {
-        for (auto& texture : pool)
-            ++texture.scenesUnused;
-        std::stable_partition(pool.begin(), pool.end(),
-                              [](const auto& texture) { return texture.scenesUnused >= 2; });
-        deleteFirst(static_cast<std::size_t>(
-            std::ranges::count_if(pool, [](const auto& texture) { return texture.scenesUnused >= 2; })));
-    };
-    ageAndPrune(pool_, [this](std::size_t count) { deletePooled(count); });
-    ageAndPrune(singlePool_, [this](std::size_t count) { deletePooledSingles(count); });
-    singles_.takeAll();
+    for (std::vector<Pooled>* pool : {&pool_, &singlePool_}) {
+        for (Pooled& pooled : *pool)
+            ++pooled.scenesUnused;
+        std::erase_if(*pool, [](const Pooled& pooled) { return pooled.scenesUnused >= 2; });
+    }
     // What was made for the scene now beginning is the last to go, after what the scene before used.
-    const auto ahead = std::stable_partition(singlePool_.begin(), singlePool_.end(),
-                                             [](const Single& pooled) { return !pooled.isAhead; });
-    singlePool_.insert(ahead, singlesInUse_.begin(), singlesInUse_.end());
-    singlesInUse_.clear();
-    for (Single& pooled : singlePool_)
+    singles_.giveUpTo(singlePool_,
+                      std::stable_partition(singlePool_.begin(), singlePool_.end(),
+                                            [](const Pooled& pooled) { return !pooled.isAhead; }));
+    for (Pooled& pooled : singlePool_)
         pooled.isAhead = false;
     std::ptrdiff_t kept = 0;
     std::size_t excess = singlePool_.size();
-    while (excess > 0 && (kept += singlePool_[excess - 1].bytes()) <= pooledSingleBytesAtMost)
+    while (excess > 0 && (kept += singlePool_[excess - 1].texture.bytes()) <= pooledSingleBytesAtMost)
         --excess;
-    deletePooledSingles(excess);
+    letGoOfFirst(singlePool_, excess);
     releasePages();
     ahead_.clear(); // What the new scene still needs, its own first frame makes.
     ::malloc_trim(0);
@@ -246,23 +263,6 @@ const Textures::Glyph& Textures::addGlyph(std::uint64_t key, const GlyphImage& p
                upload(image), {static_cast<float>(image.width), static_cast<float>(image.height)}, offset};
 }
 
-std::vector<unsigned> Textures::Group::takeAll() {
-    auto taken = std::exchange(textures_, {});
-    release();
-    return taken;
-}
-
-void Textures::Group::release() {
-    static unsigned generations = 0;
-    glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
-    textures_.clear();
-    generation_ = ++generations;
-}
-
-unsigned Textures::Group::add(int width, int height, const Pixel* pixels) {
-    return textures_.emplace_back(makeTexture(width, height, pixels));
-}
-
 Textures::Shelf& Textures::shelfFor(int width, int height) {
     for (Shelf& shelf : shelves_)
         if (shelf.used + width <= pageSide && height <= shelf.height && shelf.height <= height * 3 / 2 + 16)
@@ -276,42 +276,37 @@ Textures::Shelf& Textures::shelfFor(int width, int height) {
 
 unsigned Textures::newPage() {
     if (pool_.empty())
-        return pages_.add(pageSide, pageSide, nullptr);
-    const unsigned page = pool_.back().texture;
+        return pages_.textures.emplace_back(pageSide, pageSide, nullptr).id();
+    const Texture& page = pages_.textures.emplace_back(std::move(pool_.back().texture));
     pool_.pop_back();
-    pages_.adopt(page);
-    return page;
+    return page.id();
 }
 
 unsigned Textures::takePooledSingle(int width, int height) {
     const auto found =
-        std::ranges::find_if(singlePool_.rbegin(), singlePool_.rend(), [&](const Single& each) {
-            return each.width == width && each.height == height;
+        std::ranges::find_if(singlePool_.rbegin(), singlePool_.rend(), [&](const Pooled& each) {
+            return each.texture.size() == std::pair{width, height};
         });
     if (found == singlePool_.rend())
         return 0;
-    const Single taken = *found;
+    const Texture& taken = singles_.textures.emplace_back(std::move(found->texture));
     singlePool_.erase(std::next(found).base());
-    singles_.adopt(taken.texture);
-    singlesInUse_.push_back({taken.texture, width, height});
-    return taken.texture;
+    return taken.id();
 }
 
 unsigned Textures::newSingle(int width, int height, const Pixel* pixels) {
-    const unsigned texture = singles_.add(width, height, pixels);
-    singlesInUse_.push_back({texture, width, height});
-    return texture;
+    return singles_.textures.emplace_back(width, height, pixels).id();
 }
 
 std::vector<std::pair<int, int>> Textures::roomFor(const std::vector<const Picture*>& pictures,
                                                    bool asNextScene) const {
     // Of each size, the pooled textures that are not yet spoken for.
     std::map<std::pair<int, int>, int> spare;
-    for (const Single& pooled : singlePool_)
-        ++spare[{pooled.width, pooled.height}];
+    for (const Pooled& pooled : singlePool_)
+        ++spare[pooled.texture.size()];
     if (asNextScene)
-        for (const Single& inUse : singlesInUse_)
-            ++spare[{inUse.width, inUse.height}];
+        for (const Texture& inUse : singles_.textures)
+            ++spare[inUse.size()];
     std::vector<std::pair<int, int>> sizes;
     std::ptrdiff_t sharedArea = 0;
     std::set<const Picture*> counted; // A picture that is asked for twice needs one texture.
@@ -334,7 +329,7 @@ std::vector<std::pair<int, int>> Textures::roomFor(const std::vector<const Pictu
     const std::ptrdiff_t pages =
         std::min<std::ptrdiff_t>((sharedArea * 4 / 3 + pageArea - 1) / pageArea + 1, pooledPagesAtMost);
     // The next scene's own first page, which it takes from the pool as it begins, is among those in use.
-    const std::ptrdiff_t pooled = std::ssize(pool_) + (asNextScene ? pages_.size() - 1 : 0);
+    const std::ptrdiff_t pooled = std::ssize(pool_) + (asNextScene ? std::ssize(pages_.textures) - 1 : 0);
     for (std::ptrdiff_t page = pooled; page < pages; ++page)
         sizes.emplace_back(pageSide, pageSide);
     return sizes;
@@ -342,11 +337,11 @@ std::vector<std::pair<int, int>> Textures::roomFor(const std::vector<const Pictu
 
 void Textures::makePooled(std::pair<int, int> size, bool isAhead) {
     const auto [width, height] = size;
-    const unsigned texture = makeTexture(width, height, nullptr);
+    Texture texture(width, height, nullptr);
     if (width == pageSide && height == pageSide)
-        pool_.push_back({texture});
+        pool_.push_back({std::move(texture)});
     else
-        singlePool_.push_back({texture, width, height, 0, isAhead});
+        singlePool_.push_back({std::move(texture), 0, isAhead});
 }
 
 void Textures::makeRoomFor(const std::vector<const Picture*>& pictures) {
@@ -357,11 +352,11 @@ void Textures::makeRoomFor(const std::vector<const Picture*>& pictures) {
         if (const auto size = picture->size();
             !isShared(static_cast<int>(size.width), static_cast<int>(size.height)) && !holds(*picture))
             ++wanted[{static_cast<int>(size.width), static_cast<int>(size.height)}];
-    const auto kept =
-        std::stable_partition(singlePool_.begin(), singlePool_.end(), [&](const Single& pooled) {
-            return --wanted[{pooled.width, pooled.height}] < 0;
-        });
-    deletePooledSingles(static_cast<std::size_t>(std::distance(singlePool_.begin(), kept)));
+    for (Pooled& pooled : std::exchange(singlePool_, {})) // What is not kept goes with the old pool.
+        if (int& left = wanted[pooled.texture.size()]; left > 0) {
+            --left;
+            singlePool_.push_back(std::move(pooled));
+        }
     std::ranges::for_each(roomFor(pictures, false), [this](auto size) { makePooled(size); });
     if (uploading_ && !uploading_->texture) {
         const Image& image = *uploading_->decoded.image;
@@ -376,6 +371,11 @@ void Textures::makeRoomAhead(const std::vector<const Picture*>& pictures) {
     std::ranges::reverse(ahead_);
     // The frame that asks has enough to do: the black cover has come, or the scene has begun.
     aheadWaitsAFrame_ = true;
+}
+
+bool Textures::costsMoreThanAFrame(Size size) {
+    static_assert(std::ptrdiff_t{pageSide} * pageSide * 4 == 2 * uploadBudget);
+    return static_cast<double>(size.width) * size.height * 4 > 2 * uploadBudget;
 }
 
 void Textures::makeSomeRoomAhead() {
@@ -403,12 +403,12 @@ Placement Textures::single(const Image& image, unsigned texture) const {
     return {texture,
             {},
             {1 / static_cast<float>(image.width), 1 / static_cast<float>(image.height)},
-            singles_.generation()};
+            singles_.generation};
 }
 
 Placement Textures::upload(const Image& image, bool isBlank) {
     if (isBlank)
-        return {.generation = singles_.generation()};
+        return {.generation = singles_.generation};
     if (!isShared(image.width, image.height)) {
         if (const unsigned texture = takePooledSingle(image.width, image.height)) {
             glBindTexture(GL_TEXTURE_2D, texture);
@@ -426,7 +426,7 @@ Placement Textures::upload(const Image& image, bool isBlank) {
                     GL_UNSIGNED_BYTE, bordered.pixels.data());
     const Vec2 corner{static_cast<float>(shelf.used + 1), static_cast<float>(shelf.top + 1)};
     shelf.used += bordered.width;
-    return {shelf.page, corner * (1.f / pageSide), {1.f / pageSide, 1.f / pageSide}, pages_.generation()};
+    return {shelf.page, corner * (1.f / pageSide), {1.f / pageSide, 1.f / pageSide}, pages_.generation};
 }
 
 } // namespace engine

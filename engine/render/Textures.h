@@ -64,18 +64,22 @@ public:
     /// frame after this one on, in frames that the caller knows to be black, about `aheadMillisecondsAFrame`
     /// of work each, until the next scene begins. Each call replaces what the last left to make.
     void makeRoomAhead(const std::vector<const Picture*>& pictures);
+    /// Whether making the texture of a picture this size costs more than a frame may spend on it: more than a
+    /// shared page, the most that the frames before a switch make at a time, which is twice what a frame may
+    /// upload ahead of need. Such a texture is made in a long first frame.
+    static bool costsMoreThanAFrame(Size size);
     /// How many textures are still to be made ahead.
     int roomAheadLeft() const { return static_cast<int>(ahead_.size()); }
     static constexpr double aheadMillisecondsAFrame = 2;
     /// Whether drawing the picture now costs no decoding and no upload.
     bool holds(const Picture& picture) const {
-        return picture.placement.generation == pages_.generation() ||
-               picture.placement.generation == singles_.generation();
+        return picture.placement.generation == pages_.generation ||
+               picture.placement.generation == singles_.generation;
     }
     /// How many textures have been made so far, by every instance.
     static int made();
     /// The shared pages in use, and those waiting in the pool.
-    int pagesInUse() const { return pages_.size(); }
+    int pagesInUse() const { return static_cast<int>(pages_.textures.size()); }
     int pooledPages() const { return static_cast<int>(pool_.size()); }
     /// The large pictures' textures waiting in their pool, and the bytes that they hold.
     int pooledSingles() const { return static_cast<int>(singlePool_.size()); }
@@ -88,7 +92,7 @@ public:
         return found != glyphs_.end() ? found->second : addGlyph(key, paint());
     }
     /// Changes whenever the glyphs are let go of, so that whatever kept one knows to ask again.
-    unsigned glyphGeneration() const { return pages_.generation(); }
+    unsigned glyphGeneration() const { return pages_.generation; }
     /// A white disc of `discSide` pixels, whose middle also serves for flat fills.
     const Placement& disc() const { return disc_; }
     static constexpr int discSide = 128;
@@ -103,26 +107,41 @@ public:
     void releaseAll();
 
 private:
-    /// Textures that are let go of together.
-    class Group {
+    /// A texture of the driver's, which only this handle lets go of.
+    class Texture {
     public:
-        Group() { release(); }
-        Group(const Group&) = delete;
-        Group& operator=(const Group&) = delete;
-        ~Group() { release(); }
+        /// Makes it, filled with `pixels` or, if null, left to be filled.
+        Texture(int width, int height, const Pixel* pixels);
+        Texture(Texture&& other) noexcept;
+        Texture& operator=(Texture&& other) noexcept;
+        Texture(const Texture&) = delete;
+        Texture& operator=(const Texture&) = delete;
+        ~Texture();
 
-        unsigned add(int width, int height, const Pixel* pixels);
-        /// Takes in a texture made elsewhere, or gives all of them up without deleting them; either way what
-        /// was placed among them so far is no longer.
-        void adopt(unsigned texture) { textures_.push_back(texture); }
-        std::vector<unsigned> takeAll();
-        void release();
-        unsigned generation() const { return generation_; }
-        int size() const { return static_cast<int>(textures_.size()); }
+        unsigned id() const { return id_; }
+        std::pair<int, int> size() const { return {width_, height_}; }
+        std::ptrdiff_t bytes() const { return std::ptrdiff_t{width_} * height_ * 4; }
 
     private:
-        unsigned generation_ = 0;
-        std::vector<unsigned> textures_;
+        unsigned id_;
+        int width_, height_;
+    };
+    /// A texture waiting in its pool.
+    struct Pooled {
+        Texture texture;
+        int scenesUnused = 0;
+        bool isAhead = false; ///< Made for the scene to come.
+    };
+    /// Tells what was placed on the textures in use apart from what was placed before they were given up.
+    static unsigned newGeneration();
+    /// Textures in use, which are given up together: what was placed on them is then no longer.
+    struct InUse {
+        std::vector<Texture> textures;
+        unsigned generation = newGeneration();
+
+        /// Moves them to the end of `pool`, or before `at` in it.
+        void giveUpTo(std::vector<Pooled>& pool);
+        void giveUpTo(std::vector<Pooled>& pool, std::vector<Pooled>::iterator at);
     };
     struct Shelf {
         unsigned page;
@@ -134,20 +153,6 @@ private:
         Picture::Decoded decoded;
         unsigned texture = 0;
         int rows = 0;
-    };
-
-    struct PooledPage {
-        unsigned texture;
-        int scenesUnused = 0;
-    };
-    /// A large picture's texture.
-    struct Single {
-        unsigned texture;
-        int width, height;
-        int scenesUnused = 0;
-        bool isAhead = false; ///< Made for the scene to come.
-
-        std::ptrdiff_t bytes() const { return std::ptrdiff_t{width} * height * 4; }
     };
 
     void load(const Picture& picture);
@@ -172,13 +177,10 @@ private:
     /// Makes a texture of this size into its pool.
     void makePooled(std::pair<int, int> size, bool isAhead = false);
     void makeSomeRoomAhead();
-    /// Each lets go of the first `count` in its pool.
-    void deletePooled(std::size_t count);
-    void deletePooledSingles(std::size_t count);
 
-    Group pages_, singles_;
-    std::vector<PooledPage> pool_;
-    std::vector<Single> singlesInUse_, singlePool_;
+    /// Each texture is in one of these: the shared pages and the large pictures' textures, in use or pooled.
+    InUse pages_, singles_;
+    std::vector<Pooled> pool_, singlePool_;
     std::vector<Shelf> shelves_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     Placement disc_;

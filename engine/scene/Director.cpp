@@ -7,6 +7,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/storage/Store.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <system_error>
 #include <utility>
@@ -66,6 +68,22 @@ void Director::replaceScene(SceneFactory makeScene, float fadeSeconds) {
     addCurtain(*scene_, 0)->run({act::fadeTo(fadeSeconds / 2, 255), act::call([=, this] {
                                      nextScene_ = makeAndReveal;
                                  })});
+}
+
+void Director::replaceScene(const SceneKind& next, float blackSeconds, float fadeSeconds) {
+    if (!scene_)
+        return replaceScene(next.make, fadeSeconds);
+    makeRoomAhead(next.pictures());
+    // On the scene's own clock, as are the timers that turned its screen black, and ended with it.
+    scene_->after(blackSeconds, [this, make = next.make, fadeSeconds] { replaceScene(make, fadeSeconds); });
+}
+
+void Director::makeDearRoomFirst(const SceneKind& next) {
+    std::vector<const Picture*> dear;
+    std::ranges::copy_if(next.pictures(), std::back_inserter(dear), [](const Picture* picture) {
+        return Textures::costsMoreThanAFrame(picture->size());
+    });
+    makeRoomAhead(std::move(dear));
 }
 
 void Director::end() {

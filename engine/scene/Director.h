@@ -8,15 +8,24 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 class Picture;
 class Renderer;
 struct Image;
+
+/// A scene to switch to: how to make it, and the pictures that it draws as it opens and asks for ahead,
+/// whose textures are made while the screen is black before it.
+struct SceneKind {
+    std::function<Ref<Scene>()> make;
+    std::function<std::vector<const Picture*>()> pictures;
+};
 
 /// Runs one scene at a time, in fixed steps, and passes the player's input to it.
 class Director {
@@ -39,6 +48,13 @@ public:
     void runScene(const SceneFactory& makeScene);
     /// Does the same when the current frame is over, or half way through a fade through black.
     void replaceScene(SceneFactory makeScene, float fadeSeconds = 0);
+    /// For a scene whose screen is black from now on: switches to `next` `blackSeconds` later, as the above
+    /// does, and meanwhile has the textures of its pictures made, a little each frame from the next drawn on.
+    void replaceScene(const SceneKind& next, float blackSeconds, float fadeSeconds = 0);
+    /// For a scene as it is made, of the one that is to follow it: has the textures of the next scene's
+    /// pictures that cost more than a frame to make (`Textures::costsMoreThanAFrame`) made in this one's
+    /// first frame, which is long anyway, rather than in the black before the switch.
+    void makeDearRoomFirst(const SceneKind& next);
     /// Has the textures of these pictures made, a little each frame from the next drawn on, until the next
     /// scene begins: for a scene whose screen has gone black before it gives way to one that draws them. A
     /// scene that asks as it is made has them all made in its first frame, which is long anyway.

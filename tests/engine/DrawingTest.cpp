@@ -8,6 +8,8 @@
 #include "tests/support/BackgroundHeld.h"
 #include "tests/support/Eventually.h"
 
+#include <GLES2/gl2.h>
+
 namespace engine {
 namespace {
 
@@ -461,6 +463,131 @@ TEST_F(DrawingTest, RoomAskedForAsASceneIsMadeIsAllMadeInItsFirstFrame) {
     draw();
     EXPECT_EQ(renderer.textures().roomAheadLeft(), 0);
     EXPECT_EQ(renderer.textures().pooledSingles(), 100);
+}
+
+// A switch through black has the next scene's textures made while the screen is black, from the frame after
+// the one that asks, and comes once the black and then half the fade are over; a scene that begins first ends
+// the switch with it.
+TEST_F(DrawingTest, ASwitchThroughBlackMakesTheNextScenesTexturesAsItWaitsAndComesWhenTheBlackIsOver) {
+    std::vector<const Picture*> pictures;
+    for (const char* large : {"large0.png", "large1.png", "large2.png"}) {
+        addPicture(large, {"rgbwr", "gbwrg", "bwrgb", "wrgbw", "rgbwr"}, 240);
+        pictures.push_back(&assets().picture(large));
+    }
+    int nextMade = 0;
+    const SceneKind next{[&] {
+                             ++nextMade;
+                             for (const Picture* picture : pictures)
+                                 assets().preload(*picture);
+                             return Scene::create(Layer::create());
+                         },
+                         [&] { return pictures; }};
+    const auto blank = [] { return Scene::create(Layer::create()); };
+    Textures& textures = renderer.textures();
+    for (const auto& [blackSeconds, fadeSeconds, frames] :
+         {std::tuple{0.5f, 0.f, 30}, {0.5f, 1.f, 60}, {1.f, 0.f, 60}}) {
+        director().runScene(blank);
+        draw();
+        textures.releaseAll(); // Nothing of the last round is left in the pools to serve this one.
+        textures.releaseAll();
+        textures.releaseAll();
+        director().replaceScene(next, blackSeconds, fadeSeconds);
+        const int before = Textures::made();
+        draw();
+        EXPECT_EQ(Textures::made(), before) << "in the frame that asks";
+        int played = 0, madeAhead = 0;
+        for (const int scenes = nextMade; nextMade == scenes && played < 2 * frames; ++played) {
+            madeAhead = Textures::made();
+            director().step();
+            draw();
+        }
+        EXPECT_EQ(played, frames) << blackSeconds << " s black, " << fadeSeconds << " s fade";
+        EXPECT_GT(madeAhead, before);
+        EXPECT_TRUE(vortanel::test::eventually([&] {
+            director().step();
+            draw();
+            return std::ranges::all_of(pictures, [&](const Picture* each) { return textures.holds(*each); });
+        }));
+        EXPECT_EQ(Textures::made(), madeAhead) << "by the scene switched to";
+    }
+
+    director().runScene(blank);
+    director().replaceScene(next, 0.5f);
+    playFrames(10);
+    director().runScene(blank);
+    const int made = nextMade;
+    playFrames(60);
+    EXPECT_EQ(nextMade, made);
+}
+
+// Of the scene to come, what costs more than a frame to make is made in the first frame of the scene that
+// asks, and the rest in the black before the switch.
+TEST_F(DrawingTest, TheNextScenesDearestTexturesAreMadeInTheFirstFrameAndTheRestInTheBlack) {
+    for (const auto& [width, height, isDear] :
+         {std::tuple{1024, 1024, false}, {1025, 1024, true}, {640, 1216, false}, {1880, 1344, true}})
+        EXPECT_EQ(Textures::costsMoreThanAFrame({static_cast<float>(width), static_cast<float>(height)}),
+                  isDear)
+            << width << " by " << height;
+
+    addPicture("dear.png", {"w"}, 1100);
+    addPicture("cheap.png", {"w"}, 1000);
+    const std::vector<const Picture*> pictures{&assets().picture("dear.png"), &assets().picture("cheap.png")};
+    const SceneKind next{[] { return Scene::create(Layer::create()); }, [&] { return pictures; }};
+    Textures& textures = renderer.textures();
+    director().runScene([&] {
+        director().makeDearRoomFirst(next);
+        return Scene::create(Layer::create());
+    });
+    draw();
+    EXPECT_EQ(textures.pooledSingles(), 1);
+    EXPECT_EQ(textures.pooledSingleBytes(), std::ptrdiff_t{1100} * 1100 * 4);
+    director().replaceScene(next, 1);
+    EXPECT_TRUE(vortanel::test::eventually([&] { return draw(), textures.roomAheadLeft() == 0; }));
+    EXPECT_EQ(textures.pooledSingles(), 2);
+}
+
+// Every texture is let go of once it is no longer of use: what the pools age out, and all that is left with
+// the textures themselves.
+TEST_F(DrawingTest, TexturesAreLetGoOfAsThePoolsAgeThemOutAndAllWithTheirOwner) {
+    for (int side = 200; side <= 240;
+         side += 20) // A size of its own for each scene, so that each ages apart.
+        addPicture("large" + std::to_string(side) + ".png", {"rgbwr", "gbwrg", "bwrgb", "wrgbw", "rgbwr"},
+                   side);
+    addPicture("huge.png", {"w"}, 1100);
+    addPicture("small.png", {"g"});
+    const auto live = [] {
+        std::set<unsigned> textures;
+        for (unsigned texture = 1; texture < 4096; ++texture)
+            if (glIsTexture(texture))
+                textures.insert(texture);
+        return textures;
+    };
+    const std::set<unsigned> before = live();
+    const auto made = [&] {
+        std::vector<unsigned> since;
+        std::ranges::set_difference(live(), before, std::back_inserter(since));
+        return since;
+    };
+    {
+        Textures textures;
+        const auto nothing = [] { return static_cast<const Picture*>(nullptr); };
+        for (int side = 200; side <= 240; side += 20) {
+            const std::vector<const Picture*> pictures{&assets().picture("huge.png"),
+                                                       &assets().picture("small.png")};
+            textures.releaseAll();
+            textures.makeRoomFor(pictures);
+            for (const Picture* picture : pictures)
+                textures.place(*picture);
+            // Made for a scene that never comes.
+            textures.makeRoomAhead({&assets().picture("large" + std::to_string(side) + ".png")});
+            textures.prepare(nothing, true);
+        }
+        EXPECT_GE(made().size(), 5);
+        for (int scene = 0; scene < 3; ++scene)
+            textures.releaseAll();
+        EXPECT_EQ(made().size(), 1) << "but the page that the white disc is on";
+    }
+    EXPECT_THAT(made(), testing::IsEmpty());
 }
 
 // A scene's lists can name a picture twice; it still takes one texture.

@@ -1,10 +1,9 @@
+#include "engine/core/ThreadClock.h"
 #include "tests/support/Process.h"
 #include "tools/bench/HeavyScene.h"
 #include "tools/bench/Tour.h"
 
 #include <gmock/gmock.h>
-
-#include <ctime>
 
 namespace vortanel::test {
 namespace {
@@ -37,12 +36,8 @@ TEST(Bench, TourKeepsSwitchesApartFromFramesAndFailsShortOfWhatItMeantToSee) {
     EXPECT_THAT([&] { tour.playUntil([] { return false; }, "the moon"); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("did not reach the moon")));
     engine::director().replaceScene([] {
-        const auto threadMs = [] {
-            std::timespec time{};
-            ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-            return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-        };
-        for (const double start = threadMs(); threadMs() < start + makingMs;) {
+        for (const double start = engine::threadMilliseconds();
+             engine::threadMilliseconds() < start + makingMs;) {
         }
         return engine::Scene::create(engine::Layer::create());
     });

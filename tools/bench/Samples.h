@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/core/ThreadClock.h"
+
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <vector>
 
 namespace vortanel::bench {
@@ -18,14 +19,9 @@ double millisecondsOf(const Work& work) {
 /// How much processor time the calling thread spends on `work`.
 template <class Work>
 double cpuMillisecondsOf(const Work& work) {
-    const auto now = [] {
-        std::timespec time{};
-        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-    };
-    const double start = now();
+    const double start = engine::threadMilliseconds();
     work();
-    return now() - start;
+    return engine::threadMilliseconds() - start;
 }
 
 /// Repeated measurements of one thing.

@@ -4,6 +4,12 @@
 #include "Classes/game/GameScene.h"
 
 namespace vortanel {
+namespace {
+
+/// From leaving the fight to the story scene's start; the screen is black from when the iris has closed.
+constexpr float storySwitchSeconds = 3.5f;
+
+} // namespace
 
 void GameScene::onEventView() {
     if (std::exchange(leavingForStory, true))
@@ -20,20 +26,19 @@ void GameScene::onEventView() {
     after(0, scenes::decodeEpisodeAhead);
     timeline()
         .at(irisClosingSeconds, call(&GameScene::onIrisClosed))
-        .at(3.5f, call(&GameScene::onStorySceneSwitch));
+        .at(storySwitchSeconds, call(&GameScene::onStorySceneSwitch));
 }
 
 void GameScene::onIrisClosed() {
     addBlackCover(*this);
-    director().makeRoomAhead(scenes::episodePictures());
+    director().replaceScene(scenes::episode(), storySwitchSeconds - irisClosingSeconds);
     for (int slot = 0; slot < crowdSize; ++slot)
         monsterNodes[slot]->cancel(driftTag(slot));
 }
 
-// Removing the layer empties it and ends everything that it had armed.
+// Removing the layer empties it and ends everything that it had armed, in the frame of the switch.
 void GameScene::onStorySceneSwitch() {
     remove();
-    director().replaceScene(scenes::episode);
 }
 
 } // namespace vortanel
