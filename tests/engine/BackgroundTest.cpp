@@ -1,5 +1,6 @@
 #include "engine/core/Background.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/HeldBackground.h"
 
 #include <gtest/gtest.h>
 
@@ -12,34 +13,9 @@ namespace {
 
 using namespace std::chrono_literals;
 using vortanel::test::eventually;
+using vortanel::test::Gate;
+using vortanel::test::HeldBackground;
 using Maybe = std::optional<Ahead<int>>;
-
-/// Shut until opened; then everyone passes.
-class Gate {
-public:
-    ~Gate() { open(); }
-
-    void open() {
-        if (!std::exchange(isOpen_, true))
-            opening_.set_value();
-    }
-    /// What waits on it, and may outlive it.
-    std::shared_future<void> opened() const { return opened_; }
-    void pass() const { opened_.wait(); }
-
-private:
-    bool isOpen_ = false;
-    std::promise<void> opening_;
-    std::shared_future<void> opened_ = opening_.get_future().share();
-};
-
-/// Keeps every background thread busy, so that what is queued meanwhile waits, until it goes.
-struct HeldWorkers : Gate {
-    HeldWorkers() {
-        for (int i = 0; i < backgroundThreadsAtMost; ++i)
-            runInBackground([opened = opened()] { opened.wait(); });
-    }
-};
 
 /// Waits until the background has got past every job queued so far.
 void waitForTheBackground() {
@@ -80,7 +56,7 @@ TEST(Ahead, TakeGivesTheResultOnceWhereverTheWorkRan) {
         Gate midway;
         if (taker != Taker::WhileItWorks)
             midway.open();
-        std::optional<HeldWorkers> held;
+        std::optional<HeldBackground> held;
         if (taker == Taker::BeforeTheBackground)
             held.emplace();
 
@@ -140,7 +116,7 @@ TEST(Ahead, WorkThatNobodyWillTakeIsNotBegun) {
         std::atomic<int> ran = 0;
         Maybe ahead, copy;
         {
-            const HeldWorkers held;
+            const HeldBackground held;
             ahead.emplace([&] { return ++ran; });
             letGo(ahead, copy);
         }
@@ -164,7 +140,7 @@ TEST(Ahead, WhatTheWorkThrowsReachesTheTaker) {
     };
     for (const auto& [name, inTheBackground, give] : cases) {
         SCOPED_TRACE(name);
-        std::optional<HeldWorkers> held;
+        std::optional<HeldBackground> held;
         if (!inTheBackground)
             held.emplace();
         Ahead<int> ahead([]() -> int { throw std::runtime_error("damaged"); });

@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/HeldBackground.h"
 
 namespace engine {
 namespace {
@@ -260,10 +261,9 @@ TEST_F(DrawingTest, PreloadedPicturesAreUploadedUnseenAndMayBeUsedAtAnyMoment) {
 
 // Such a picture takes several frames to go up, and its textures may be let go of on the way.
 TEST_F(DrawingTest, ALargePreloadedPictureCanBeDrawnAtAnyFrameOfItsUpload) {
-    const std::vector<std::string> rows{"rgbwr", "gbwrg", "bwrgb", "wrgbw", "rgbwr"};
     for (int frames = 0; frames < 6; ++frames) {
         const std::string name = "large" + std::to_string(frames) + ".png";
-        addPicture(name, rows, 240);
+        addLargePicture(name);
         assets().preload(name);
         draw();
         const Picture& picture = assets().picture(name);
@@ -282,10 +282,8 @@ TEST_F(DrawingTest, ALargePreloadedPictureCanBeDrawnAtAnyFrameOfItsUpload) {
 // Making a texture takes the driver a frame's worth of work, so a scene makes all that its preloads need in
 // its first frame, which is black, and takes its shared pages from those that the scenes before it filled.
 TEST_F(DrawingTest, ASceneMakesTheTexturesOfItsPreloadsInItsFirstFrameAndFillsThemLater) {
-    const std::string small = addPicture("small0.png", {"g"}, 150);
-    for (int i = 1; i < 60; ++i) // Two pages of them.
-        addFile("small" + std::to_string(i) + ".png", small);
-    addPicture("large.png", {"rgbwr", "gbwrg", "bwrgb", "wrgbw", "rgbwr"}, 240);
+    addSmallPictures();
+    addLargePicture("large.png");
     const auto scene = [] {
         for (int i = 0; i < 60; ++i)
             assets().preload("small" + std::to_string(i) + ".png");
@@ -305,8 +303,7 @@ TEST_F(DrawingTest, ASceneMakesTheTexturesOfItsPreloadsInItsFirstFrameAndFillsTh
         EXPECT_EQ(Textures::made(), made) << "in visit " << visit;
         EXPECT_GE(textures.pagesInUse(), 2);
     }
-    stage().add(Sprite::create("large.png"), {50, 50})->setScale(100.f / 1200);
-    stage().add(Sprite::create("small59.png"), {10, 90})->setScale(0.1f);
+    showLargeAndSmall("large.png");
     EXPECT_EQ(look(), "ggbwr gbwrg bwrgb wrgbw rgbwr");
 }
 
@@ -351,8 +348,7 @@ TEST_F(DrawingTest, PooledPagesGoOnceTwoScenesLeaveThemUnused) {
 // first frame, so that it never holds both scenes' at once. Between the two, the pool holds no more than it
 // may.
 TEST_F(DrawingTest, ASceneTakesOverTheLastOnesLargeTexturesThatItsPicturesFitAndLetsGoOfTheRest) {
-    const std::vector<std::string> rows{"rgbwr", "gbwrg", "bwrgb", "wrgbw", "rgbwr"};
-    addPicture("backdrop.png", rows, 240);
+    addLargePicture("backdrop.png");
     addPicture("night.png", {"bbbbb", "bbbbb", "bbbbb", "bbbbb", "wwwww"}, 240);
     addPicture("story.png", {"gr"}, 400);
     Textures& textures = renderer.textures();
@@ -394,14 +390,11 @@ TEST_F(DrawingTest, ASceneTakesOverTheLastOnesLargeTexturesThatItsPicturesFitAnd
 // A scene whose screen has gone black has the next one's textures made a little each frame, so that the next
 // makes none, in its first frame or after, however often it comes; a scene that begins first drops the rest.
 TEST_F(DrawingTest, TexturesMadeAheadServeTheNextSceneSoThatItMakesNone) {
-    const std::string small = addPicture("small0.png", {"g"}, 150);
     std::vector<const Picture*> pictures;
-    for (int i = 0; i < 60; ++i) { // Two pages of them.
-        addFile("small" + std::to_string(i) + ".png", small);
-        pictures.push_back(&assets().picture("small" + std::to_string(i) + ".png"));
-    }
+    for (const std::string& small : addSmallPictures())
+        pictures.push_back(&assets().picture(small));
     for (const char* large : {"large0.png", "large1.png"}) {
-        addPicture(large, {"rgbwr", "gbwrg", "bwrgb", "wrgbw", "rgbwr"}, 240);
+        addLargePicture(large);
         pictures.push_back(&assets().picture(large));
     }
     const auto next = [&] {
@@ -432,8 +425,7 @@ TEST_F(DrawingTest, TexturesMadeAheadServeTheNextSceneSoThatItMakesNone) {
         EXPECT_TRUE(vortanel::test::eventually([&] { return draw(), textures.roomAheadLeft() == 0; }));
         EXPECT_EQ(madeByNext(), 0) << "in visit " << visit;
     }
-    stage().add(Sprite::create("large1.png"), {50, 50})->setScale(100.f / 1200);
-    stage().add(Sprite::create("small59.png"), {10, 90})->setScale(0.1f);
+    showLargeAndSmall("large1.png");
     EXPECT_EQ(look(), "ggbwr gbwrg bwrgb wrgbw rgbwr");
 
     director().runScene(blank);
@@ -447,7 +439,7 @@ TEST_F(DrawingTest, TexturesMadeAheadServeTheNextSceneSoThatItMakesNone) {
 
 // A scene that asks as it is made, for more than a frame's worth, has all of it made in its first frame.
 TEST_F(DrawingTest, RoomAskedForAsASceneIsMadeIsAllMadeInItsFirstFrame) {
-    const std::string large = addPicture("large0.png", {"rgbwr", "gbwrg", "bwrgb", "wrgbw", "rgbwr"}, 240);
+    const std::string large = addLargePicture("large0.png");
     std::vector<const Picture*> pictures;
     for (int i = 0; i < 100; ++i) {
         addFile("large" + std::to_string(i) + ".png", large);
@@ -464,7 +456,7 @@ TEST_F(DrawingTest, RoomAskedForAsASceneIsMadeIsAllMadeInItsFirstFrame) {
 
 // A scene's lists can name a picture twice; it still takes one texture.
 TEST_F(DrawingTest, APictureAskedForTwiceAheadHasOneTextureMade) {
-    addPicture("large.png", {"rgbwr", "gbwrg", "bwrgb", "wrgbw", "rgbwr"}, 240);
+    addLargePicture("large.png");
     const Picture& large = assets().picture("large.png");
     director().runScene([] { return Scene::create(Layer::create()); });
     draw();
@@ -497,28 +489,6 @@ TEST_F(DrawingTest, ACaptureSavesTheNextFrameAndTellsOfAFailure) {
     EXPECT_FALSE(saved[1]);
 }
 
-/// Keeps every background thread busy until it is let go, so that what only they may do waits for it.
-class BackgroundHeld {
-public:
-    BackgroundHeld() {
-        for (int thread = 0; thread < backgroundThreadsAtMost; ++thread)
-            runInBackground([open = open_] { open.wait(); });
-    }
-    ~BackgroundHeld() { letGo(); }
-    BackgroundHeld(const BackgroundHeld&) = delete;
-    BackgroundHeld& operator=(const BackgroundHeld&) = delete;
-
-    void letGo() {
-        if (!std::exchange(gone_, true))
-            gate_.set_value();
-    }
-
-private:
-    std::promise<void> gate_;
-    std::shared_future<void> open_ = gate_.get_future().share();
-    bool gone_ = false;
-};
-
 // As a host that plays in real time sees it: the frame only reads the pixels, and the file is handed over in
 // a later frame, whole, unless its scene has ended by then.
 TEST_F(DrawingTest, ACaptureIsWrittenInTheBackgroundAndHandedOverWhole) {
@@ -542,7 +512,7 @@ TEST_F(DrawingTest, ACaptureIsWrittenInTheBackgroundAndHandedOverWhole) {
     };
 
     stage().add(ColorLayer::create(red, {30, 10}));
-    BackgroundHeld held;
+    vortanel::test::HeldBackground held;
     capture("shot.png");
     const Image screen = draw();
     draw();
@@ -555,7 +525,7 @@ TEST_F(DrawingTest, ACaptureIsWrittenInTheBackgroundAndHandedOverWhole) {
     EXPECT_TRUE(handedOver[0].second && handedOver[0].second->pixels == screen.pixels);
     EXPECT_THAT(captured(), testing::ElementsAre("shot.png"));
 
-    BackgroundHeld again;
+    vortanel::test::HeldBackground again;
     capture("dropped.png");
     draw();
     director().runScene([] { return Scene::create(Layer::create()); });
