@@ -31,4 +31,8 @@ private:
     std::optional<int> status_;
 };
 
+/// The state of a process, or of a thread by its own number, as the kernel gives it: 'R' running, 'S'
+/// asleep, 'Z' ended but not yet collected, and so on; or 0 when there is none.
+char stateOf(pid_t id);
+
 } // namespace vortanel::test
