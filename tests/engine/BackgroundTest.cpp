@@ -1,8 +1,11 @@
 #include "engine/core/Background.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/HeldBackground.h"
+#include "tests/support/Process.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -70,7 +73,11 @@ TEST(Ahead, TakeGivesTheResultOnceWhereverTheWorkRan) {
         if (taker == Taker::WhileItWorks) {
             ASSERT_TRUE(eventually([&] { return runs == 1; }));
             EXPECT_FALSE(ahead.isReady());
-            opener = std::jthread([&] { std::this_thread::sleep_for(20ms), midway.open(); });
+            // Once the taker waits for it.
+            opener = std::jthread([&, taker = gettid()] {
+                eventually([&] { return vortanel::test::stateOf(taker) == 'S'; });
+                midway.open();
+            });
         }
         if (taker == Taker::AfterIt) {
             ASSERT_TRUE(eventually([&] { return ahead.isReady(); }));
@@ -153,12 +160,22 @@ TEST(Ahead, WhatTheWorkThrowsReachesTheTaker) {
 }
 
 std::atomic<int> begun = 0, finished = 0;
+std::atomic<bool> ending = false;
 
 [[noreturn]] void endWithJobsWaiting() {
     // Registered before the threads are made, so it runs after they have been joined.
     std::atexit([] { std::_Exit(begun > 0 && finished == begun ? 0 : 3); });
+    // The jobs in hand last until the end has asked every thread to stop and waits to join them, whatever
+    // the machine's speed: then none of them can go on to what waits behind them unless it is let.
+    const pid_t ender = gettid();
     for (int i = 0; i < backgroundThreadsAtMost; ++i)
-        runInBackground([] { ++begun, std::this_thread::sleep_for(300ms), ++finished; });
+        runInBackground([ender] {
+            ++begun;
+            eventually([ender] { return ending && vortanel::test::stateOf(ender) == 'S'; }, 60s);
+            ++finished;
+        });
+    // Registered after the threads are made, so it runs before they are stopped.
+    std::atexit([] { ending = true; });
     while (begun == 0)
         std::this_thread::yield();
     runInBackground([] { std::_Exit(1); });
