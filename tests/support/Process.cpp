@@ -137,11 +137,13 @@ void Process::signal(int number) const {
 }
 
 bool Process::isRunning() {
-    // Forgotten before it is reaped, so that the handler never signals another process given its number.
+    // Forgotten before it is collected, so that the handler never signals another process given its number.
+    // One that somebody else collected ended nobody knows how.
     if (int status = 0; !status_ && hasEnded(id_)) {
         forget(id_);
-        ::waitpid(id_, &status, 0);
-        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        status_ = ::waitpid(id_, &status, 0) != id_ ? -1
+                  : WIFEXITED(status)               ? WEXITSTATUS(status)
+                                                    : 128 + WTERMSIG(status);
     }
     return !status_;
 }
@@ -163,7 +165,7 @@ char stateOf(pid_t id) {
     // "id (name) state ...", where the name may hold anything.
     const std::string stat = readFile("/proc/" + std::to_string(id) + "/stat");
     const auto nameEnd = stat.rfind(") ");
-    return nameEnd == std::string::npos || nameEnd + 2 >= stat.size() ? 0 : stat[nameEnd + 2];
+    return nameEnd == std::string::npos || nameEnd + 2 >= stat.size() ? '\0' : stat[nameEnd + 2];
 }
 
 } // namespace vortanel::test

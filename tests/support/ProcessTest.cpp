@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -47,6 +48,14 @@ TEST(Process, ItsChildrenEndWithTheTestsThatStartedThem) {
         if (!hasEnded(child))
             ::kill(child, SIGKILL);
     }
+}
+
+// A child that something else collected, as a wait for any child does, ended in a way that nobody can tell:
+// not a success.
+TEST(Process, AChildThatSomethingElseCollectedDidNotEndWell) {
+    Process child({"false"});
+    ASSERT_GT(::waitpid(-1, nullptr, 0), 0);
+    EXPECT_EQ(child.wait(), -1);
 }
 
 } // namespace
