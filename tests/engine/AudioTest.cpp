@@ -7,9 +7,9 @@
 
 #include <gmock/gmock.h>
 
-#include <atomic>
 #include <chrono>
-#include <thread>
+#include <condition_variable>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -103,35 +103,51 @@ std::vector<std::uint8_t> samplesOf(const Mix_Chunk* chunk) {
                  : std::vector<std::uint8_t>{};
 }
 
-/// The longest wait between two of the sound device's callbacks while `work` runs, and how long it ran, in
-/// milliseconds. The dummy driver sleeps for every buffer it takes, so a callback that is held shows.
-template <class Work>
-std::pair<double, double> longestWaitDuring(const Work& work) {
-    using Clock = std::chrono::steady_clock;
-    static std::atomic<Clock::rep> last, longest;
-    static std::atomic<int> callbacks;
-    last = longest = 0;
-    callbacks = 0;
-    Mix_SetPostMix(
-        [](void*, Uint8*, int) {
-            const auto now = Clock::now().time_since_epoch().count();
-            if (const auto before = last.exchange(now))
-                longest = std::max(longest.load(), now - before);
-            ++callbacks;
-        },
-        nullptr);
-    const auto start = Clock::now();
-    work();
-    const auto took = Clock::now() - start;
-    // A callback that was held comes once the work lets go.
-    for (const int then = callbacks; callbacks < then + 2;)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    Mix_SetPostMix(nullptr, nullptr);
-    const auto milliseconds = [](auto duration) {
-        return std::chrono::duration<double, std::milli>(duration).count();
-    };
-    return {milliseconds(Clock::duration(longest.load())), milliseconds(took)};
-}
+/// Parks the sound thread in the mixer's callback, where it holds the device, until it is let go of or a
+/// generous while has passed. Whatever needs the device meanwhile waits for that.
+class DeviceHeld {
+public:
+    DeviceHeld() { Mix_SetPostMix(park, this); }
+    ~DeviceHeld() {
+        letGo();
+        Mix_SetPostMix(nullptr, nullptr); // Takes the device too.
+    }
+    DeviceHeld(const DeviceHeld&) = delete;
+    DeviceHeld& operator=(const DeviceHeld&) = delete;
+
+    /// Waits for the sound thread to park.
+    bool parked() {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, patience, [this] { return parked_; });
+    }
+    /// Whether the sound thread is parked still, rather than gone on for lack of patience.
+    bool stillParked() {
+        const std::scoped_lock lock(mutex_);
+        return parked_ && !gaveUp_;
+    }
+    void letGo() {
+        const std::scoped_lock lock(mutex_);
+        letGo_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    static constexpr std::chrono::seconds patience{30};
+
+    static void park(void* self, Uint8*, int) {
+        auto& held = *static_cast<DeviceHeld*>(self);
+        std::unique_lock lock(held.mutex_);
+        if (held.letGo_ || held.parked_)
+            return;
+        held.parked_ = true;
+        held.changed_.notify_all();
+        held.gaveUp_ = !held.changed_.wait_for(lock, patience, [&] { return held.letGo_; });
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool parked_ = false, letGo_ = false, gaveUp_ = false;
+};
 
 TEST_F(AudioTest, EffectsDecodeToTheMixersOwnSamples) {
     const auto mixer = Mixer::open();
@@ -151,17 +167,14 @@ TEST_F(AudioTest, EffectsDecodeToTheMixersOwnSamples) {
 }
 
 TEST_F(AudioTest, DecodingAnEffectNeverHoldsTheSound) {
-    const double buffer = 1000.0 * 1024 / 44100;
-    // The longest of the built sounds, decoded whole as the device starts, which is when a decoder that held
-    // the device would most often get it first. A few times over, since it might not.
-    for (int round = 0; round < 3; ++round) {
-        const auto mixer = Mixer::open();
-        ASSERT_TRUE(mixer);
-        const auto [longestWait, decoding] =
-            longestWaitDuring([&] { EXPECT_TRUE(mixer->loadEffect(builtSounds / "bgm_main.mp3")); });
-        ASSERT_GT(decoding, 4 * buffer) << "too quick to tell a held callback from a late one";
-        EXPECT_LT(longestWait, 0.75 * decoding); // A held one waits for all of it.
-    }
+    const auto mixer = Mixer::open();
+    ASSERT_TRUE(mixer);
+    // The mixer lets go of the effect as it closes, which takes the device: after the sound thread goes on.
+    DeviceHeld held;
+    ASSERT_TRUE(held.parked());
+    // The longest of the built sounds, on this thread, while the sound thread has the device.
+    EXPECT_TRUE(mixer->loadEffect(builtSounds / "bgm_main.mp3"));
+    EXPECT_TRUE(held.stillParked()) << "the decoder waited for the device";
 }
 
 TEST_F(AudioTest, WithoutADeviceItPlaysSilently) {

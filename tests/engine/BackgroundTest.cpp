@@ -1,7 +1,11 @@
 #include "engine/core/Background.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/HeldBackground.h"
+#include "tests/support/Process.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -12,34 +16,9 @@ namespace {
 
 using namespace std::chrono_literals;
 using vortanel::test::eventually;
+using vortanel::test::Gate;
+using vortanel::test::HeldBackground;
 using Maybe = std::optional<Ahead<int>>;
-
-/// Shut until opened; then everyone passes.
-class Gate {
-public:
-    ~Gate() { open(); }
-
-    void open() {
-        if (!std::exchange(isOpen_, true))
-            opening_.set_value();
-    }
-    /// What waits on it, and may outlive it.
-    std::shared_future<void> opened() const { return opened_; }
-    void pass() const { opened_.wait(); }
-
-private:
-    bool isOpen_ = false;
-    std::promise<void> opening_;
-    std::shared_future<void> opened_ = opening_.get_future().share();
-};
-
-/// Keeps every background thread busy, so that what is queued meanwhile waits, until it goes.
-struct HeldWorkers : Gate {
-    HeldWorkers() {
-        for (int i = 0; i < backgroundThreadsAtMost; ++i)
-            runInBackground([opened = opened()] { opened.wait(); });
-    }
-};
 
 /// Waits until the background has got past every job queued so far.
 void waitForTheBackground() {
@@ -80,7 +59,7 @@ TEST(Ahead, TakeGivesTheResultOnceWhereverTheWorkRan) {
         Gate midway;
         if (taker != Taker::WhileItWorks)
             midway.open();
-        std::optional<HeldWorkers> held;
+        std::optional<HeldBackground> held;
         if (taker == Taker::BeforeTheBackground)
             held.emplace();
 
@@ -94,7 +73,11 @@ TEST(Ahead, TakeGivesTheResultOnceWhereverTheWorkRan) {
         if (taker == Taker::WhileItWorks) {
             ASSERT_TRUE(eventually([&] { return runs == 1; }));
             EXPECT_FALSE(ahead.isReady());
-            opener = std::jthread([&] { std::this_thread::sleep_for(20ms), midway.open(); });
+            // Once the taker waits for it.
+            opener = std::jthread([&, taker = gettid()] {
+                eventually([&] { return vortanel::test::stateOf(taker) == 'S'; });
+                midway.open();
+            });
         }
         if (taker == Taker::AfterIt) {
             ASSERT_TRUE(eventually([&] { return ahead.isReady(); }));
@@ -140,7 +123,7 @@ TEST(Ahead, WorkThatNobodyWillTakeIsNotBegun) {
         std::atomic<int> ran = 0;
         Maybe ahead, copy;
         {
-            const HeldWorkers held;
+            const HeldBackground held;
             ahead.emplace([&] { return ++ran; });
             letGo(ahead, copy);
         }
@@ -164,7 +147,7 @@ TEST(Ahead, WhatTheWorkThrowsReachesTheTaker) {
     };
     for (const auto& [name, inTheBackground, give] : cases) {
         SCOPED_TRACE(name);
-        std::optional<HeldWorkers> held;
+        std::optional<HeldBackground> held;
         if (!inTheBackground)
             held.emplace();
         Ahead<int> ahead([]() -> int { throw std::runtime_error("damaged"); });
@@ -177,12 +160,22 @@ TEST(Ahead, WhatTheWorkThrowsReachesTheTaker) {
 }
 
 std::atomic<int> begun = 0, finished = 0;
+std::atomic<bool> ending = false;
 
 [[noreturn]] void endWithJobsWaiting() {
     // Registered before the threads are made, so it runs after they have been joined.
     std::atexit([] { std::_Exit(begun > 0 && finished == begun ? 0 : 3); });
+    // The jobs in hand last until the end has asked every thread to stop and waits to join them, whatever
+    // the machine's speed: then none of them can go on to what waits behind them unless it is let.
+    const pid_t ender = gettid();
     for (int i = 0; i < backgroundThreadsAtMost; ++i)
-        runInBackground([] { ++begun, std::this_thread::sleep_for(300ms), ++finished; });
+        runInBackground([ender] {
+            ++begun;
+            eventually([ender] { return ending && vortanel::test::stateOf(ender) == 'S'; }, 60s);
+            ++finished;
+        });
+    // Registered after the threads are made, so it runs before they are stopped.
+    std::atexit([] { ending = true; });
     while (begun == 0)
         std::this_thread::yield();
     runInBackground([] { std::_Exit(1); });

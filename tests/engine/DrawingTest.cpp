@@ -5,8 +5,8 @@
 #include "engine/ui/Gauge.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/engine/EngineTest.h"
-#include "tests/support/BackgroundHeld.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/HeldBackground.h"
 
 #include <GLES2/gl2.h>
 
@@ -263,10 +263,9 @@ TEST_F(DrawingTest, PreloadedPicturesAreUploadedUnseenAndMayBeUsedAtAnyMoment) {
 
 // Such a picture takes several frames to go up, and its textures may be let go of on the way.
 TEST_F(DrawingTest, ALargePreloadedPictureCanBeDrawnAtAnyFrameOfItsUpload) {
-    const std::vector<std::string> rows{"rgbwr", "gbwrg", "bwrgb", "wrgbw", "rgbwr"};
     for (int frames = 0; frames < 6; ++frames) {
         const std::string name = "large" + std::to_string(frames) + ".png";
-        addPicture(name, rows, 240);
+        addLargePicture(name);
         assets().preload(name);
         draw();
         const Picture& picture = assets().picture(name);
@@ -285,10 +284,8 @@ TEST_F(DrawingTest, ALargePreloadedPictureCanBeDrawnAtAnyFrameOfItsUpload) {
 // Making a texture takes the driver a frame's worth of work, so a scene makes all that its preloads need in
 // its first frame, which is black, and takes its shared pages from those that the scenes before it filled.
 TEST_F(DrawingTest, ASceneMakesTheTexturesOfItsPreloadsInItsFirstFrameAndFillsThemLater) {
-    const std::string small = addPicture("small0.png", {"g"}, 150);
-    for (int i = 1; i < 60; ++i) // Two pages of them.
-        addFile("small" + std::to_string(i) + ".png", small);
-    addPicture("large.png", {"rgbwr", "gbwrg", "bwrgb", "wrgbw", "rgbwr"}, 240);
+    addSmallPictures();
+    addLargePicture("large.png");
     const auto scene = [] {
         for (int i = 0; i < 60; ++i)
             assets().preload("small" + std::to_string(i) + ".png");
@@ -308,8 +305,7 @@ TEST_F(DrawingTest, ASceneMakesTheTexturesOfItsPreloadsInItsFirstFrameAndFillsTh
         EXPECT_EQ(Textures::made(), made) << "in visit " << visit;
         EXPECT_GE(textures.pagesInUse(), 2);
     }
-    stage().add(Sprite::create("large.png"), {50, 50})->setScale(100.f / 1200);
-    stage().add(Sprite::create("small59.png"), {10, 90})->setScale(0.1f);
+    showLargeAndSmall("large.png");
     EXPECT_EQ(look(), "ggbwr gbwrg bwrgb wrgbw rgbwr");
 }
 
@@ -354,8 +350,7 @@ TEST_F(DrawingTest, PooledPagesGoOnceTwoScenesLeaveThemUnused) {
 // first frame, so that it never holds both scenes' at once. Between the two, the pool holds no more than it
 // may.
 TEST_F(DrawingTest, ASceneTakesOverTheLastOnesLargeTexturesThatItsPicturesFitAndLetsGoOfTheRest) {
-    const std::vector<std::string> rows{"rgbwr", "gbwrg", "bwrgb", "wrgbw", "rgbwr"};
-    addPicture("backdrop.png", rows, 240);
+    addLargePicture("backdrop.png");
     addPicture("night.png", {"bbbbb", "bbbbb", "bbbbb", "bbbbb", "wwwww"}, 240);
     addPicture("story.png", {"gr"}, 400);
     Textures& textures = renderer.textures();
@@ -397,14 +392,11 @@ TEST_F(DrawingTest, ASceneTakesOverTheLastOnesLargeTexturesThatItsPicturesFitAnd
 // A scene whose screen has gone black has the next one's textures made a little each frame, so that the next
 // makes none, in its first frame or after, however often it comes; a scene that begins first drops the rest.
 TEST_F(DrawingTest, TexturesMadeAheadServeTheNextSceneSoThatItMakesNone) {
-    const std::string small = addPicture("small0.png", {"g"}, 150);
     std::vector<const Picture*> pictures;
-    for (int i = 0; i < 60; ++i) { // Two pages of them.
-        addFile("small" + std::to_string(i) + ".png", small);
-        pictures.push_back(&assets().picture("small" + std::to_string(i) + ".png"));
-    }
+    for (const std::string& small : addSmallPictures())
+        pictures.push_back(&assets().picture(small));
     for (const char* large : {"large0.png", "large1.png"}) {
-        addPicture(large, {"rgbwr", "gbwrg", "bwrgb", "wrgbw", "rgbwr"}, 240);
+        addLargePicture(large);
         pictures.push_back(&assets().picture(large));
     }
     const auto next = [&] {
@@ -435,8 +427,7 @@ TEST_F(DrawingTest, TexturesMadeAheadServeTheNextSceneSoThatItMakesNone) {
         EXPECT_TRUE(vortanel::test::eventually([&] { return draw(), textures.roomAheadLeft() == 0; }));
         EXPECT_EQ(madeByNext(), 0) << "in visit " << visit;
     }
-    stage().add(Sprite::create("large1.png"), {50, 50})->setScale(100.f / 1200);
-    stage().add(Sprite::create("small59.png"), {10, 90})->setScale(0.1f);
+    showLargeAndSmall("large1.png");
     EXPECT_EQ(look(), "ggbwr gbwrg bwrgb wrgbw rgbwr");
 
     director().runScene(blank);
@@ -450,7 +441,7 @@ TEST_F(DrawingTest, TexturesMadeAheadServeTheNextSceneSoThatItMakesNone) {
 
 // A scene that asks as it is made, for more than a frame's worth, has all of it made in its first frame.
 TEST_F(DrawingTest, RoomAskedForAsASceneIsMadeIsAllMadeInItsFirstFrame) {
-    const std::string large = addPicture("large0.png", {"rgbwr", "gbwrg", "bwrgb", "wrgbw", "rgbwr"}, 240);
+    const std::string large = addLargePicture("large0.png");
     std::vector<const Picture*> pictures;
     for (int i = 0; i < 100; ++i) {
         addFile("large" + std::to_string(i) + ".png", large);
@@ -592,7 +583,7 @@ TEST_F(DrawingTest, TexturesAreLetGoOfAsThePoolsAgeThemOutAndAllWithTheirOwner) 
 
 // A scene's lists can name a picture twice; it still takes one texture.
 TEST_F(DrawingTest, APictureAskedForTwiceAheadHasOneTextureMade) {
-    addPicture("large.png", {"rgbwr", "gbwrg", "bwrgb", "wrgbw", "rgbwr"}, 240);
+    addLargePicture("large.png");
     const Picture& large = assets().picture("large.png");
     director().runScene([] { return Scene::create(Layer::create()); });
     draw();
@@ -648,7 +639,7 @@ TEST_F(DrawingTest, ACaptureIsWrittenInTheBackgroundAndHandedOverWhole) {
     };
 
     stage().add(ColorLayer::create(red, {30, 10}));
-    vortanel::test::BackgroundHeld held;
+    vortanel::test::HeldBackground held;
     capture("shot.png");
     const Image screen = draw();
     draw();
@@ -661,7 +652,7 @@ TEST_F(DrawingTest, ACaptureIsWrittenInTheBackgroundAndHandedOverWhole) {
     EXPECT_TRUE(handedOver[0].second && handedOver[0].second->pixels == screen.pixels);
     EXPECT_THAT(captured(), testing::ElementsAre("shot.png"));
 
-    vortanel::test::BackgroundHeld again;
+    vortanel::test::HeldBackground again;
     capture("dropped.png");
     draw();
     director().runScene([] { return Scene::create(Layer::create()); });
@@ -676,7 +667,7 @@ TEST_F(DrawingTest, ACaptureIsWrittenInTheBackgroundAndHandedOverWhole) {
 
 // Such as the notice that a picture is being shared, which the frame shows once its pixels are read.
 TEST_F(DrawingTest, WhatACaptureShowsOnceTakenStaysOutOfThePicture) {
-    vortanel::test::BackgroundHeld held;
+    vortanel::test::HeldBackground held;
     std::optional<Image> saved;
     director().captureScreen(
         "shot.png",
@@ -710,7 +701,7 @@ TEST_F(DrawingTest, TheGamesEndFinishesItsCapturesFirst) {
         });
         draw();
     };
-    std::optional<vortanel::test::BackgroundHeld> held(std::in_place);
+    std::optional<vortanel::test::HeldBackground> held(std::in_place);
     capture("held.png");
     capture("behind.png");
     held.reset();

@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "tests/support/FileText.h"
 
 #include <SDL_image.h>
@@ -103,6 +104,27 @@ protected:
             rows += letter == letters.end() ? '?' : letter->second;
         }
         return rows;
+    }
+
+    /// Five rows of five colours, each square 240 pixels: more than a shared page takes. Scaled to fill
+    /// the screen, it looks like its rows.
+    std::string addLargePicture(const std::string& name) const {
+        return addPicture(name, {"rgbwr", "gbwrg", "bwrgb", "wrgbw", "rgbwr"}, 240);
+    }
+    /// Sixty green pictures, small0.png to small59.png, enough for two shared pages. Returns their names.
+    std::vector<std::string> addSmallPictures() const {
+        std::vector<std::string> names{"small0.png"};
+        const std::string small = addPicture(names[0], {"g"}, 150);
+        while (names.size() < 60) {
+            names.push_back("small" + std::to_string(names.size()) + ".png");
+            addFile(names.back(), small);
+        }
+        return names;
+    }
+    /// A large picture over the whole screen, and the last small one over its top left corner.
+    static void showLargeAndSmall(const std::string& large) {
+        stage().add(Sprite::create(large), {50, 50})->setScale(100.f / 1200);
+        stage().add(Sprite::create("small59.png"), {10, 90})->setScale(0.1f);
     }
 
     static constexpr const char* blank = "..... ..... ..... ..... .....";

@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <climits>
 #include <csignal>
@@ -126,15 +127,28 @@ TEST_F(SavedStore, OnlyFinishedFramesReachTheDiskUnasked) {
 
 TEST_F(SavedStore, AKillNeverLeavesHalfAPurchase) {
     for (int round = 0; round < 25; ++round) {
+        std::array<int, 2> flushed{};
+        ASSERT_EQ(pipe(flushed.data()), 0);
         const pid_t child = fork();
-        if (child == 0)
-            for (Store store(folder);; store.flush()) {
+        if (child == 0) {
+            Store store(folder);
+            for (bool first = true;; first = false) {
                 store.add(spent, 1);
                 store.add(bought, 1);
+                store.flush();
+                if (first)
+                    (void)!write(flushed[1], "", 1);
             }
+        }
+        close(flushed[1]);
+        // Killed at moments ever further from its start; the last time after its first purchase is on the
+        // disk, however slow the machine.
         std::this_thread::sleep_for(std::chrono::microseconds(round * round * 311));
+        if (char told = 0; round == 24)
+            (void)!read(flushed[0], &told, 1);
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
+        close(flushed[0]);
 
         Store store(folder);
         EXPECT_EQ(store.get(spent), store.get(bought));

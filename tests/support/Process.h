@@ -10,7 +10,8 @@
 
 namespace vortanel::test {
 
-/// A child process whose output is collected. One that is still running at the end is terminated.
+/// A child process whose output is collected. One that is still running at the end is terminated, as it is
+/// when a signal ends the tests.
 class Process {
 public:
     /// The command goes through env(1), so it may begin with "-u NAME" and "NAME=value" words.
@@ -19,7 +20,7 @@ public:
 
     void signal(int number) const;
     bool isRunning();
-    /// The exit status; 128 plus the signal that ended it; or -1 when it will not end.
+    /// The exit status; 128 plus the signal that ended it; or -1 when it will not end or cannot be known.
     int wait();
 
     std::string output() const;
@@ -30,5 +31,9 @@ private:
     pid_t id_ = 0;
     std::optional<int> status_;
 };
+
+/// The state of a process, or of a thread by its own number, as the kernel gives it: 'R' running, 'S'
+/// asleep, 'Z' ended but not yet collected, and so on; or 0 when there is none.
+char stateOf(pid_t id);
 
 } // namespace vortanel::test

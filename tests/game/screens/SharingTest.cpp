@@ -1,7 +1,7 @@
 #include "engine/core/TemporaryFolder.h"
 #include "tests/game/Browsing.h"
-#include "tests/support/BackgroundHeld.h"
 #include "tests/support/FileText.h"
+#include "tests/support/HeldBackground.h"
 #include "tests/support/ShareLink.h"
 
 namespace vortanel {
@@ -57,7 +57,7 @@ TEST_F(Sharing, TheCameraSharesTheScreenAndShowsANoticeForFourSeconds) {
 // As a host that plays in real time sees it, with the picture still being written when the player taps again.
 TEST_F(Sharing, TheCameraSharesOnceAndTheHudTakesNoTapUntilThePictureIsHandedOver) {
     director().setWaitsForCaptures(false);
-    test::BackgroundHeld held;
+    test::HeldBackground held;
     const engine::Image battle = game.draw();
     game.queueRolls({0, 0, 0});
     game.tap("cm_cameraBtn.png");
@@ -129,7 +129,7 @@ TEST_F(Sharing, APictureThatCannotBeSavedSharesNothingAndBlocksNothing) {
 TEST(SharingBeforeQuitting, KeepsThePicture) {
     for (const bool backgroundBusy : {true, false}) {
         Sharer player(engine::Language::English, "");
-        std::optional<test::BackgroundHeld> held;
+        std::optional<test::HeldBackground> held;
         if (backgroundBusy)
             held.emplace();
         player.game.queueRolls({0});
