@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <numeric>
 #include <span>
@@ -37,8 +38,15 @@ public:
         ::setenv("SDL_AUDIODRIVER", "disk", 1);
         ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
         ::setenv("SDL_DISKAUDIODELAY", "0", 1);
+        // Once unplugged, the mixer's next write finds no reader, which would end the tests.
+        usualOnBrokenPipe_ = std::signal(SIGPIPE, SIG_IGN);
     }
-    ~Microphone() { ::unsetenv("SDL_AUDIODRIVER"); }
+    ~Microphone() {
+        ::unsetenv("SDL_AUDIODRIVER");
+        std::signal(SIGPIPE, usualOnBrokenPipe_);
+    }
+    Microphone(const Microphone&) = delete;
+    Microphone& operator=(const Microphone&) = delete;
 
     void hearFrame() { hear(samplesASecond / 60); }
     void hear(std::size_t samples) {
@@ -56,6 +64,7 @@ public:
 private:
     engine::TemporaryFolder folder_;
     int pipe_;
+    void (*usualOnBrokenPipe_)(int) = SIG_DFL;
 };
 
 std::vector<Sint16> decode(const char* file) {
