@@ -228,6 +228,14 @@ void writeRows(Connection& database, const StoredValues& values) {
 StoredValues readDatabase(const fs::path& file) {
     // Opened for writing where allowed, so that a commit cut short by a crash is rolled back.
     Connection database(file, SQLITE_OPEN_READWRITE, aFewSeconds);
+    // A program in the middle of writing would let us read, but refuse every write of ours: it is waited for
+    // as one that stops the reading is. A file that cannot be written is written anew at the first write.
+    // First, while we hold no lock of our own, so that the wait is not cut short.
+    try {
+        database.execute("BEGIN IMMEDIATE");
+        database.execute("ROLLBACK");
+    } catch (const ReadOnlyDatabase&) {
+    }
     const Statement verdict = database.prepare("PRAGMA integrity_check(1)");
     if (!database.step(verdict) || textAt(verdict.get(), 0) != "ok")
         throw DamagedDatabase(file.string() + " fails its integrity check");
@@ -249,6 +257,9 @@ StoredValues readDatabase(const fs::path& file) {
 
 void updateDatabase(const fs::path& file, const StoredValues& values) {
     Connection database(file, SQLITE_OPEN_READWRITE);
+    // A save that another program put in write-ahead mode would keep our commits in a log beside it, which a
+    // start sets aside as not ours.
+    database.execute("PRAGMA journal_mode = DELETE");
     database.execute("BEGIN IMMEDIATE");
     writeRows(database, values);
     database.execute("COMMIT");

@@ -421,19 +421,23 @@ Refusal refusalOpening(const std::filesystem::path& folder) {
 TEST_F(SavedStore, ASaveHeldByAnotherProgramRefusesTheStartAndIsUsedOnceLetGo) {
     struct Case {
         const char* held;
+        const char* begin;
         bool saveRuined;
         std::optional<SaveNotice> notice; ///< At the start once it is let go.
     };
-    const Case cases[] = {{"save.db", false, std::nullopt}, {"backup.db", true, SaveNotice::Restored}};
+    const Case cases[] = {{"save.db", "BEGIN EXCLUSIVE", false, std::nullopt},
+                          // In the middle of writing: it lets us read, and would refuse every write.
+                          {"save.db", "BEGIN IMMEDIATE", false, std::nullopt},
+                          {"backup.db", "BEGIN EXCLUSIVE", true, SaveNotice::Restored}};
     for (const Case& held : cases) {
-        SCOPED_TRACE(held.held);
+        SCOPED_TRACE(fmt::format("{} {}", held.held, held.begin));
         std::filesystem::remove_all(folder);
         saveLevel(7);
         if (held.saveRuined)
             ruin(save);
         const std::string backup = readFile(folder / "backup.db"), saved = readFile(save);
         {
-            const HeldByAnother other(folder / held.held);
+            const HeldByAnother other(folder / held.held, held.begin);
             const Refusal refusal = refusalOpening(folder);
             EXPECT_EQ(refusal.kind(), RefusalKind::SaveInUse);
             EXPECT_THAT(refusal.parts(), ElementsAre((folder / held.held).string()));
@@ -585,6 +589,29 @@ TEST_F(SavedStore, ALogBesideTheSaveFromAnotherDatabaseIsKeptAsideUnread) {
     EXPECT_EQ(readDatabase(folder / "backup.db").at("level"), StoredValue{std::int64_t{7}});
     expectPlayKept(folder, 1);
     EXPECT_EQ(Store(folder).get(level), 7);
+}
+
+TEST_F(SavedStore, ASaveThatAnotherProgramPutInWriteAheadModeIsWrittenBackInOurs) {
+    saveLevel(7);
+    sqlite3* database = nullptr;
+    sqlite3_open(save.c_str(), &database);
+    ASSERT_EQ(sqlite3_exec(database, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+    {
+        Store store(folder);
+        store.set(spent, 1);
+        ASSERT_TRUE(store.flush());
+        // Our commits reach the file itself, so that no log that the next start sets aside holds any.
+        sqlite3_open(save.c_str(), &database);
+        char** mode = nullptr;
+        int rows = 0, columns = 0;
+        ASSERT_EQ(sqlite3_get_table(database, "PRAGMA journal_mode", &mode, &rows, &columns, nullptr),
+                  SQLITE_OK);
+        EXPECT_STREQ(mode[1], "delete");
+        sqlite3_free_table(mode);
+        sqlite3_close(database);
+    }
+    expectPlayKept(folder, 2);
 }
 
 TEST(Store, RefusesAFolderThatCannotBeNamedAndSaysWhy) {
