@@ -129,6 +129,9 @@ Process::~Process() {
         signal(number);
         wait();
     }
+    // And whatever it started and left behind in its group, as the handler for a signal ends the whole group.
+    if (id_ > 0)
+        ::kill(-id_, SIGKILL);
 }
 
 void Process::signal(int number) const {
