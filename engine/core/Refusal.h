@@ -11,7 +11,7 @@ namespace engine {
 /// language; a kind that has no words is a compile error there.
 enum class RefusalKind {
     AlreadyRunning,       ///< parts: the save folder
-    SaveFolderUnopenable, ///< parts: the folder as it was given, the system's reason
+    SaveFolderUnopenable, ///< parts: the folder (as given when it cannot be named), the system's reason
     SaveInUse,            ///< parts: the save; another program holds it and did not let go in time
     SaveStuck,            ///< parts: the file, why it cannot be opened, why it cannot be set aside
     PlayNotKept,          ///< parts: the save folder; the disk refused the last write

@@ -26,9 +26,9 @@ class SaveFolder {
 public:
     /// Locks and loads the save, falling back on the backup. A save or backup that is damaged, or not ours,
     /// or cannot be opened or written is kept under another name, as is a log beside it that we never write.
-    /// Throws engine::Refusal when the folder cannot be named, or another program holds the save beyond a
-    /// few seconds; std::runtime_error when the game runs on it already, or when a file that cannot be used
-    /// cannot be moved out of the way either.
+    /// Throws engine::Refusal when the folder cannot be named or opened, when the game runs on it already,
+    /// when another program holds the save beyond a few seconds, or when a file that cannot be used cannot be
+    /// moved out of the way either.
     explicit SaveFolder(const std::filesystem::path& directory);
     ~SaveFolder();
 
@@ -43,7 +43,7 @@ private:
     enum class Found { Missing, Damaged, Unopenable };
 
     void load();
-    /// Throws std::runtime_error, naming the file through `reason`, when it cannot be moved.
+    /// Throws engine::Refusal, with the file and `reason` as parts of their own, when it cannot be moved.
     void setAsideNow(const std::filesystem::path& file, const std::string& reason);
     void restoreBackup(Found save);
     /// Whether there is a backup that is not one that reads whole and empty.

@@ -305,13 +305,14 @@ TEST_F(FromItsThrow, PlayHeldByAnotherProgramOnQuitting) {
 }
 
 TEST_F(FromItsThrow, ASaveFolderThatCannotBeNamed) {
-    // Relative to a working folder that has been deleted.
-    const fs::path back = fs::current_path();
+    // Relative to a working folder that has been deleted; the tests go on in this one, whatever happens.
+    struct Back {
+        fs::path folder = fs::current_path();
+        ~Back() { fs::current_path(folder); }
+    } const back;
     fs::current_path(folder);
     fs::remove(folder);
-    const auto refusal = refusalOf([] { const engine::Store save("data"); });
-    fs::current_path(back);
-    expectSaid(refusal, SaveFolderUnopenable, {"data"});
+    expectSaid(refusalOf([] { const engine::Store save("data"); }), SaveFolderUnopenable, {"data"});
 }
 
 TEST_F(FromItsThrow, NoDisplay) {
