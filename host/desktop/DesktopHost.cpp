@@ -82,7 +82,7 @@ void DesktopHost::openTweetDialog(const std::string& text, const std::string& im
     try {
         const auto folder = keepPicture(imagePath, picturesFolder()).parent_path();
         message +=
-            Localize::localize("图片已保存到 ", "Picture saved in ", "画像の保存先: ") + folder.string();
+            Localize::localize("图片已保存到 ", "Picture saved in ", "画像の保存先：") + folder.string();
     } catch (const std::runtime_error& error) {
         engine::warn("cannot keep the shared picture: {}", error.what());
         message += Localize::localize("无法保存图片。", "The picture could not be saved.",
