@@ -148,9 +148,8 @@ void preloadScreenPictures() {
 
 void scenes::decodeGameAhead() {
     // What costs more than a frame to make goes up with the first frame, which is long anyway.
-    for (const engine::Picture* picture : gamePictures())
-        if (engine::Textures::costsMoreThanAFrame(picture->size()))
-            picture->decodeAhead();
+    for (const engine::Picture* picture : engine::Textures::costingMoreThanAFrame(gamePictures()))
+        picture->decodeAhead();
     firstFramePictures([](const engine::Picture& picture) { picture.decodeAhead(); });
 }
 

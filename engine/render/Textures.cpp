@@ -378,6 +378,11 @@ bool Textures::costsMoreThanAFrame(Size size) {
     return static_cast<double>(size.width) * size.height * 4 > 2 * uploadBudget;
 }
 
+std::vector<const Picture*> Textures::costingMoreThanAFrame(std::vector<const Picture*> pictures) {
+    std::erase_if(pictures, [](const Picture* picture) { return !costsMoreThanAFrame(picture->size()); });
+    return pictures;
+}
+
 void Textures::makeSomeRoomAhead() {
     // At least one a frame, however long it takes, and then each that the time left is likely to cover,
     // judged by what the last cost for its size: a large one is left to be the first of the next frame.

@@ -7,6 +7,7 @@
 #include <set>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -68,6 +69,8 @@ public:
     /// shared page, the most that the frames before a switch make at a time, which is twice what a frame may
     /// upload ahead of need. Such a texture is made in a long first frame.
     static bool costsMoreThanAFrame(Size size);
+    /// Those of `pictures` of which that holds, in their order.
+    static std::vector<const Picture*> costingMoreThanAFrame(std::vector<const Picture*> pictures);
     /// How many textures are still to be made ahead.
     int roomAheadLeft() const { return static_cast<int>(ahead_.size()); }
     static constexpr double aheadMillisecondsAFrame = 2;

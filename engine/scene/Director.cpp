@@ -7,8 +7,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/storage/Store.h"
 
-#include <algorithm>
-#include <iterator>
 #include <limits>
 #include <system_error>
 #include <utility>
@@ -79,11 +77,7 @@ void Director::replaceScene(const SceneKind& next, float blackSeconds, float fad
 }
 
 void Director::makeDearRoomFirst(const SceneKind& next) {
-    std::vector<const Picture*> dear;
-    std::ranges::copy_if(next.pictures(), std::back_inserter(dear), [](const Picture* picture) {
-        return Textures::costsMoreThanAFrame(picture->size());
-    });
-    makeRoomAhead(std::move(dear));
+    makeRoomAhead(Textures::costingMoreThanAFrame(next.pictures()));
 }
 
 void Director::end() {
