@@ -10,21 +10,26 @@
 
 namespace engine {
 
-/// The file can be read, but is not a sound database of ours. Every other failure of the functions below
-/// is a plain std::runtime_error, or one of the kind that follows.
-struct DamagedDatabase : std::runtime_error {
+/// A file that cannot serve as the save as it is, of one of the three kinds that follow. Every other failure
+/// of the functions below is a plain std::runtime_error, or the DatabaseInUse below.
+struct UnusableDatabase : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The file can be read, but is not a sound database of ours.
+struct DamagedDatabase : UnusableDatabase {
+    using UnusableDatabase::UnusableDatabase;
+};
+
 /// The file is there but cannot be opened or read: a folder, say, or a disk that fails.
-struct UnreadableDatabase : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct UnreadableDatabase : UnusableDatabase {
+    using UnusableDatabase::UnusableDatabase;
 };
 
 /// The file can be read but not written, or not even read where a commit cut short must first be rolled
 /// back.
-struct ReadOnlyDatabase : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct ReadOnlyDatabase : UnusableDatabase {
+    using UnusableDatabase::UnusableDatabase;
 };
 
 /// Another program holds a lock on the file and did not let go while we waited.

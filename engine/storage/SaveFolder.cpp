@@ -38,14 +38,18 @@ void setAside(const fs::path& file) {
         fs::rename(journal, target.string() + "-journal");
 }
 
+Refusal unopenableFolder(const fs::path& directory, const std::string& reason) {
+    return {RefusalKind::SaveFolderUnopenable,
+            {directory.string(), reason},
+            fmt::format("cannot open the save folder {}: {}", directory.string(), reason)};
+}
+
 /// The folder as the save's files are named in it, whatever the working folder becomes.
 fs::path wholePath(const fs::path& directory) {
     std::error_code failure;
     fs::path whole = fs::absolute(directory, failure);
     if (failure)
-        throw Refusal(
-            RefusalKind::SaveFolderUnopenable, {directory.string(), failure.message()},
-            fmt::format("cannot open the save folder {}: {}", directory.string(), failure.message()));
+        throw unopenableFolder(directory, failure.message());
     return whole;
 }
 
@@ -53,11 +57,8 @@ fs::path wholePath(const fs::path& directory) {
 
 FolderLock::FolderLock(const fs::path& directory)
     : descriptor_(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (descriptor_ < 0) {
-        const std::string reason = std::generic_category().message(errno);
-        throw Refusal(RefusalKind::SaveFolderUnopenable, {directory.string(), reason},
-                      "cannot open the save folder " + directory.string() + ": " + reason);
-    }
+    if (descriptor_ < 0)
+        throw unopenableFolder(directory, std::generic_category().message(errno));
     // Any other failure is a file system without locks, which is no reason not to play.
     if (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(descriptor_);
@@ -129,9 +130,7 @@ bool SaveFolder::backupMayHoldPlay() const {
         return false;
     try {
         return !readDatabase(backup_).empty();
-    } catch (const DamagedDatabase&) {
-    } catch (const ReadOnlyDatabase&) {
-    } catch (const UnreadableDatabase&) {
+    } catch (const UnusableDatabase&) {
     }
     return true; // Beside an empty save, it is all that is left of the play, and is kept.
 }
@@ -168,10 +167,7 @@ void SaveFolder::restoreBackup(Found save) {
         } catch (const DamagedDatabase& error) {
             warn("the backup is damaged: {}", error.what());
             reason = error.what();
-        } catch (const ReadOnlyDatabase& error) {
-            warn("the backup cannot be opened: {}", error.what());
-            reason = error.what();
-        } catch (const UnreadableDatabase& error) {
+        } catch (const UnusableDatabase& error) {
             warn("the backup cannot be opened: {}", error.what());
             reason = error.what();
         }
